@@ -1,0 +1,88 @@
+// Input as the game sees it for one frame: the primary pointer (mouse or first touch), keys,
+// and the motion sensors. Backends (the window's events, a scripted-input file) feed it
+// between frames; the engine latches it at the start of each frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "Math.h"
+
+namespace platform {
+
+enum class Key : std::uint8_t {
+    Escape,  // also the Android back key
+    Left,
+    Right,
+    Up,
+    Down,
+    Enter,
+    Space,
+    Tab,
+    F11,
+    Count
+};
+
+// Name as used by scripted input and settings ("Escape", "Left", ...); Key::Count if unknown.
+[[nodiscard]] Key keyFromName(std::string_view name) noexcept;
+[[nodiscard]] std::string_view keyName(Key k) noexcept;
+
+class Input {
+public:
+    // --- read by the game (valid for the current frame) ------------------------------------
+    [[nodiscard]] bool pointerDown() const noexcept { return pointerDown_; }  // went down this frame
+    [[nodiscard]] bool pointerHeld() const noexcept { return pointerHeld_; }
+    [[nodiscard]] bool pointerUp() const noexcept { return pointerUp_; }  // went up this frame
+    // Screen pixels, origin at the bottom left (as the game's cameras use it).
+    [[nodiscard]] Vec2 pointerPosition() const noexcept { return pointer_; }
+    // "Fire1": the left button / first touch, pressed this frame.
+    [[nodiscard]] bool fire1Down() const noexcept { return pointerDown_; }
+    [[nodiscard]] bool fire1Held() const noexcept { return pointerHeld_; }
+    [[nodiscard]] bool fire1Up() const noexcept { return pointerUp_; }
+    [[nodiscard]] bool keyDown(Key k) const noexcept { return keys_[idx(k)].down; }
+    [[nodiscard]] bool keyHeld(Key k) const noexcept { return keys_[idx(k)].held; }
+    [[nodiscard]] bool keyUp(Key k) const noexcept { return keys_[idx(k)].up; }
+    [[nodiscard]] bool backPressed() const noexcept { return keyDown(Key::Escape); }
+    // Accelerometer in g, and gravity from the motion sensor; (0, -1, 0) at rest.
+    [[nodiscard]] Vec3 acceleration() const noexcept { return acceleration_; }
+    [[nodiscard]] Vec3 gravity() const noexcept { return gravity_; }
+    [[nodiscard]] int screenWidth() const noexcept { return screenW_; }
+    [[nodiscard]] int screenHeight() const noexcept { return screenH_; }
+    [[nodiscard]] bool landscape() const noexcept { return screenW_ >= screenH_; }
+
+    // --- fed by backends ----------------------------------------------------------------------
+    // Positions in screen pixels with the origin at the top left (as windows report them).
+    void pushPointerDown(Vec2 topLeftPos);
+    void pushPointerMove(Vec2 topLeftPos);
+    void pushPointerUp(Vec2 topLeftPos);
+    void pushKeyDown(Key k);
+    void pushKeyUp(Key k);
+    void setSensors(Vec3 acceleration, Vec3 gravity) noexcept {
+        acceleration_ = acceleration;
+        gravity_ = gravity;
+    }
+    void setScreenSize(int w, int h) noexcept;
+
+    // Engine side: make the pushed events this frame's state.
+    void latch();
+
+private:
+    struct KeyState {
+        bool down = false, held = false, up = false;
+        bool pendingDown = false, pendingUp = false;
+    };
+    static constexpr std::size_t idx(Key k) noexcept { return static_cast<std::size_t>(k); }
+    [[nodiscard]] Vec2 flip(Vec2 topLeft) const noexcept {
+        return {topLeft.x, static_cast<float>(screenH_) - topLeft.y};
+    }
+
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool pendingDown_ = false, pendingUp_ = false, physicalHeld_ = false;
+    Vec2 pointer_{}, pendingPointer_{};
+    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    Vec3 acceleration_{0, -1, 0}, gravity_{0, -1, 0};
+    int screenW_ = 1280, screenH_ = 720;
+};
+
+}  // namespace platform

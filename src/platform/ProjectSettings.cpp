@@ -1,0 +1,37 @@
+#include "ProjectSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+bool ProjectSettings::load(const std::string& contentDir, std::string& error) {
+    const std::string path = contentDir + "/project.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the project settings";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(s.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    doc_ = std::move(doc);
+    return true;
+}
+
+const nlohmann::json& ProjectSettings::section(const std::string& name) const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = doc_.find(name);
+    return it != doc_.end() && it->is_object() ? *it : empty;
+}
+
+std::string ProjectSettings::text(const char* key, const char* fallback) const {
+    auto it = doc_.find(key);
+    return it != doc_.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+}
+
+}  // namespace platform
