@@ -52,6 +52,7 @@ void Input::latch() {
     // A press and release inside one frame still shows as down this frame and up the next,
     // so a quick tap is never lost.
     pointer_ = pendingPointer_;
+    pointerTakenByUI_ = false;
     pointerUp_ = false;
     if (pendingDown_) {
         pointerDown_ = true;

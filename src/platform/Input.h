@@ -50,6 +50,13 @@ public:
     [[nodiscard]] int screenWidth() const noexcept { return screenW_; }
     [[nodiscard]] int screenHeight() const noexcept { return screenH_; }
     [[nodiscard]] bool landscape() const noexcept { return screenW_ >= screenH_; }
+    // Set by the UI in the pointer phase when a control took this frame's pointer event; the
+    // world's touch moments are then not sent.
+    [[nodiscard]] bool pointerTakenByUI() const noexcept { return pointerTakenByUI_; }
+    void setPointerTakenByUI(bool taken) noexcept { pointerTakenByUI_ = taken; }
+    // True while the pointer is over a UI control that blocks touches.
+    [[nodiscard]] bool pointerOverUI() const noexcept { return pointerOverUI_; }
+    void setPointerOverUI(bool over) noexcept { pointerOverUI_ = over; }
 
     // --- fed by backends ----------------------------------------------------------------------
     // Positions in screen pixels with the origin at the top left (as windows report them).
@@ -83,6 +90,7 @@ private:
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     Vec3 acceleration_{0, -1, 0}, gravity_{0, -1, 0};
     int screenW_ = 1280, screenH_ = 720;
+    bool pointerTakenByUI_ = false, pointerOverUI_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,77 @@
+// What drawable components hand to the renderer each frame: filled shapes, pictures and
+// text, each with its place in the drawing order (sorting layer, order in layer, then the
+// order of submission). World items are in world units and go through the camera; screen
+// items (UI) are in canvas pixels of the reference resolution, origin at the bottom left.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Math.h"
+#include "Transform.h"
+
+namespace platform {
+
+enum class DrawSpace : std::uint8_t { World, Screen };
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+struct DrawItem {
+    enum class Kind : std::uint8_t { Polygon, Circle, Picture, Text, Polyline };
+    Kind kind = Kind::Polygon;
+    DrawSpace space = DrawSpace::World;
+    int layer = 0;  // sorting layer rank (see Renderer::sortingLayerRank)
+    int order = 0;  // order in layer
+    std::uint32_t sequence = 0;
+    Color fill{1, 1, 1, 1};
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;  // world units (or canvas pixels for screen items)
+    std::vector<Vec2> points;  // polygon (convex or not: it is triangulated), polyline
+    Vec2 center{};              // circle centre, text anchor
+    float radius = 0;           // circle
+    // Picture: the image (path under content/), drawn on the quad of its four corners
+    // (bottom left, bottom right, top right, top left).
+    std::string image;
+    Vec2 quad[4]{};
+    // Text
+    std::string text;
+    float fontSize = 0;  // world units or canvas pixels of the text's height
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    float wrapWidth = 0;  // 0: one line
+};
+
+class DrawList {
+public:
+    void begin(int layer, int order, DrawSpace space = DrawSpace::World) {
+        layer_ = layer;
+        order_ = order;
+        space_ = space;
+    }
+    DrawItem& polygon(std::vector<Vec2> points, Color fill, Color outline = {}, float outlineWidth = 0);
+    DrawItem& circle(Vec2 center, float radius, Color fill, Color outline = {}, float outlineWidth = 0);
+    // A box of `size` centred on the transform's origin, corners rounded by `cornerRadius`.
+    DrawItem& roundedBox(const Affine2& transform, Vec2 size, float cornerRadius, Color fill,
+                         Color outline = {}, float outlineWidth = 0);
+    DrawItem& polyline(std::vector<Vec2> points, Color color, float width);
+    DrawItem& picture(const std::string& image, const Affine2& transform, Vec2 size, Color tint);
+    DrawItem& text(std::string text, Vec2 anchor, float fontSize, Color color,
+                   TextAlign align = TextAlign::Center);
+
+    [[nodiscard]] const std::vector<DrawItem>& items() const noexcept { return items_; }
+    [[nodiscard]] std::vector<DrawItem>& items() noexcept { return items_; }
+    void clear() {
+        items_.clear();
+        sequence_ = 0;
+    }
+
+private:
+    DrawItem& push(DrawItem::Kind kind);
+    std::vector<DrawItem> items_;
+    int layer_ = 0, order_ = 0;
+    DrawSpace space_ = DrawSpace::World;
+    std::uint32_t sequence_ = 0;
+};
+
+}  // namespace platform
