@@ -1,0 +1,35 @@
+// The base of every world component that draws (shapes, pictures, particles, ground).
+// Each frame the Renderer asks every active and enabled Drawable for its items with draw();
+// the renderer sets the list's layer rank and order from sortingLayer / orderInLayer first,
+// so a Drawable only adds shapes to `out` (positions in world units).
+//
+// Rules: draw() runs once per drawn frame, after late updates; it must not change the scene.
+// It should be cheap (no file or font work: the renderer caches pictures and text by name).
+#pragma once
+
+#include <string>
+
+#include "Component.h"
+#include "DrawList.h"
+#include "Math.h"
+#include "Tintable.h"
+
+namespace platform {
+
+class Drawable : public Component, public Tintable {
+public:
+    // A sorting layer name from project.json "render.sortingLayers"; an unknown one draws
+    // with "Default" (and is logged once).
+    std::string sortingLayer = "Default";
+    // Higher draws later (on top) within the same layer; equal orders keep submission order.
+    int orderInLayer = 0;
+    // Multiplies the item's own colours; alpha is the opacity.
+    Color color{1, 1, 1, 1};
+
+    virtual void draw(DrawList& out) = 0;
+
+    [[nodiscard]] Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
+};
+
+}  // namespace platform
