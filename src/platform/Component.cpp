@@ -50,9 +50,10 @@ SequenceHandle Component::startSequence(std::string name, Sequence sequence) {
     if (!object_ || destroyed_ || !object_->activeInHierarchy() || object_->destroyed()) {
         return {};
     }
-    SequenceHandle h = engine().sequences().start(this, std::move(name), std::move(sequence));
-    if (h.running()) sequences_.push_back(h.state());
-    return h;
+    auto state = engine().sequences().create(this, std::move(name), std::move(sequence));
+    sequences_.push_back(state);
+    engine().sequences().begin(state);
+    return SequenceHandle{state};
 }
 
 void Component::stopSequence(const SequenceHandle& handle) {

@@ -34,7 +34,7 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { enumNames(e); };
 
 template <class S>
-concept DescribedStruct = requires(StructFields<S>& f) { describe(f); };
+concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) { describe(f); };
 
 // --- plain values -----------------------------------------------------------------------------
 

@@ -35,6 +35,7 @@ void SequenceHandle::await_suspend(Sequence::Handle h) const {
 
 void WaitAwaiter::await_suspend(Sequence::Handle h) {
     SequenceState* s = h.promise().state;
+    if (s->status == SequenceStatus::Aborted) return;  // stopped while running: ends here
     s->wait = kind;
     s->condition = std::move(condition);
     s->deadline = amount;

@@ -9,19 +9,24 @@ SequenceScheduler::~SequenceScheduler() {
         for (auto& s : *list) s->destroyFrame();
 }
 
-SequenceHandle SequenceScheduler::start(Component* owner, std::string name, Sequence sequence) {
+std::shared_ptr<SequenceState> SequenceScheduler::create(Component* owner, std::string name, Sequence sequence) {
     auto state = std::make_shared<SequenceState>();
     Sequence::Handle h = sequence.release();
     if (!h) {
         state->status = SequenceStatus::Finished;
-        return SequenceHandle{state};
+        return state;
     }
     h.promise().state = state.get();
     state->coro = h;
     state->owner = owner;
     state->scheduler = this;
     state->name = std::move(name);
-    resume(state);
+    return state;
+}
+
+SequenceHandle SequenceScheduler::start(Component* owner, std::string name, Sequence sequence) {
+    auto state = create(owner, std::move(name), std::move(sequence));
+    begin(state);
     return SequenceHandle{state};
 }
 

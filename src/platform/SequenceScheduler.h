@@ -17,7 +17,12 @@ public:
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
 
-    // Runs the sequence up to its first wait and returns its handle.
+    // Makes the state of a new sequence, not yet run (its owner lists it first, so that a
+    // sequence switching its own object off at once is ended like any other) ...
+    std::shared_ptr<SequenceState> create(Component* owner, std::string name, Sequence sequence);
+    // ... then runs it up to its first wait.
+    void begin(const std::shared_ptr<SequenceState>& state) { resume(state); }
+    // Both in one: for sequences without an owner component.
     SequenceHandle start(Component* owner, std::string name, Sequence sequence);
     // Ends a sequence without its remaining steps (at its next wait if it is running now).
     static void stop(SequenceState& state) noexcept;
