@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "SaveFileSamples.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "progress/SaveFileReader.h"
+#include "progress/SaveFileWriter.h"
+#include "progress/SaveLoad.h"
+#include "support/Headless.h"
+
+using namespace wheelwise;
+using namespace save_test;
+using platform::LogLevel;
+
+namespace {
+
+class SaveLoadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DataFolder::setOverride(dir.str());
+        Game::current = std::make_shared<Game>();
+        SaveLoad::savedGames.clear();
+    }
+    void TearDown() override {
+        platform::AtomicFile::setBeforeRenameHook(nullptr);
+        platform::DataFolder::setOverride("");
+        Game::current = std::make_shared<Game>();
+        SaveLoad::savedGames.clear();
+    }
+
+    std::string savePath() const { return dir.str() + "/savedGames.gd"; }
+    Bytes saved() const { return nrbf_test::readFile(savePath()); }
+    void store(const Bytes& bytes) const {
+        std::ofstream(savePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    }
+    static Game::Profile progressProfile() { return *SaveFileReader::read(progressFile()).content->userA; }
+
+    testing_support::TempDir dir;
+    platform::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, FirstRunCreatesTheFileWithABlankRecord) {
+    ASSERT_FALSE(std::filesystem::exists(savePath()));
+    SaveLoad::Load();
+    EXPECT_TRUE(log.has("No Saved data found. Creating..."));
+    EXPECT_TRUE(log.has("Game saved to " + dir.str()));
+    EXPECT_EQ(saved(), blankFile());
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    EXPECT_EQ(SaveLoad::savedGames[0], Game::current);
+    EXPECT_EQ(SaveLoad::LanguageSelected, "LanguageSelected");
+}
+
+TEST_F(SaveLoadTest, FirstRunCreatesTheDataFolderToo) {
+    platform::DataFolder::setOverride(dir.str() + "/new/deeper");
+    SaveLoad::Load();
+    EXPECT_EQ(nrbf_test::readFile(dir.str() + "/new/deeper/savedGames.gd"), blankFile());
+}
+
+TEST_F(SaveLoadTest, LoadReplacesTheCurrentRecordWithAFreshCopy) {
+    store(progressFile());
+    std::shared_ptr<Game> before = Game::current;
+    SaveLoad::Load();
+    EXPECT_TRUE(log.has("Successfully Loaded Saved Data"));
+    EXPECT_NE(Game::current, before);
+    EXPECT_EQ(Game::current->userA, progressProfile());
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    EXPECT_EQ(SaveLoad::savedGames[0], Game::current);
+    EXPECT_EQ(saved(), progressFile()) << "loading never writes";
+}
+
+TEST_F(SaveLoadTest, SaveWritesTheCurrentRecordAndLoadBringsItBack) {
+    Game::current->userA = progressProfile();
+    SaveLoad::Save();
+    EXPECT_EQ(log.count("Game saved to " + dir.str()), 1);
+    EXPECT_EQ(saved(), progressFile());
+    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
+
+    Game::current->userA.sawmill.bz = 1;
+    SaveLoad::Save();
+    Bytes once = saved();
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), once) << "saving twice without a change writes the same bytes";
+
+    Game::current = std::make_shared<Game>();
+    SaveLoad::Load();
+    EXPECT_EQ(Game::current->userA.sawmill.bz, 1);
+    EXPECT_EQ(Game::current->userA.lvl1Total, 17);
+}
+
+TEST_F(SaveLoadTest, ClearingAllDataLeavesOneRecordOfZeros) {
+    store(progressFile());
+    SaveLoad::Load();
+    std::shared_ptr<Game> record = Game::current;
+    record->userA = Game::Profile{};  // in place, as the parents' page does
+    SaveLoad::Save();
+    EXPECT_EQ(Game::current, record);
+    SaveFileRead file = SaveFileReader::read(saved());
+    ASSERT_TRUE(file) << file.error;
+    EXPECT_EQ(*file.content, (SaveFileContent{1, 1, Game::Profile{}}));
+    EXPECT_EQ(saved(), blankFile());
+}
+
+TEST_F(SaveLoadTest, AListOfSeveralSlotsLoadsAsItsFirstElement) {
+    auto first = std::make_shared<Game>();
+    first->userA = progressProfile();
+    auto other = std::make_shared<Game>();
+    other->userA.currentVehicle = 3;
+    std::vector<std::shared_ptr<Game>> slots{first, first, other, nullptr};
+    store(SaveFileWriter::write(slots));
+    SaveLoad::Load();
+    EXPECT_EQ(Game::current->userA, progressProfile());
+    EXPECT_EQ(SaveLoad::savedGames.size(), 1u);
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), progressFile()) << "the next save writes the one-element list";
+}
+
+TEST_F(SaveLoadTest, AnUnreadableFileIsMovedAsideAndTheGameGoesOnBlank) {
+    Bytes cut = slice(blankFile(), 0, 1000);
+    Bytes wrongRoot = blankFile();
+    wrongRoot[at::kListName + 30] = 'X';
+    Bytes tooLarge = progressFile();
+    tooLarge.resize(SaveLoad::kMaxFileBytes + 1, 0);
+    const std::pair<const char*, Bytes> cases[] = {
+        {"cut short", cut},
+        {"not a save file", Bytes{'h', 'e', 'l', 'l', 'o'}},
+        {"empty file", Bytes{}},
+        {"empty list", SaveFileWriter::write(std::span<const std::shared_ptr<Game>>{})},
+        {"slot 0 null", *SaveFileWriter::write(SaveFileContent{1, 0, std::nullopt})},
+        {"wrong root", wrongRoot},
+        {"too large", tooLarge},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(savePath() + ".damaged");
+        log.clear();
+        Game::current->userA = progressProfile();  // whatever was in memory goes
+        store(bytes);
+
+        SaveLoad::Load();
+        EXPECT_EQ(nrbf_test::readFile(savePath() + ".damaged"), bytes) << "the damaged file is kept as it was";
+        EXPECT_TRUE(log.hasContaining(LogLevel::Error, "moved it to " + savePath() + ".damaged"));
+        EXPECT_FALSE(log.has("Successfully Loaded Saved Data"));
+        EXPECT_EQ(Game::current->userA, Game::Profile{});
+        EXPECT_EQ(saved(), blankFile()) << "a blank file takes its place";
+    }
+}
+
+TEST_F(SaveLoadTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    store({'o', 'n', 'e'});
+    SaveLoad::Load();
+    store({'t', 'w', 'o'});
+    SaveLoad::Load();
+    EXPECT_EQ(nrbf_test::readFile(savePath() + ".damaged"), (Bytes{'o', 'n', 'e'}));
+    EXPECT_EQ(nrbf_test::readFile(savePath() + ".damaged-2"), (Bytes{'t', 'w', 'o'}));
+}
+
+TEST_F(SaveLoadTest, StoredValuesThatWouldBreakALevelStartReadAsZero) {
+    const std::pair<std::int32_t, std::int32_t> vehicles[] = {
+        {0, 0}, {6, 6}, {7, 7}, {8, 0}, {-1, 0}, {INT_MAX, 0}, {INT_MIN, 0}};
+    for (auto [stored, loaded] : vehicles) {
+        Game::Profile p;
+        p.currentVehicle = stored;
+        store(*SaveFileWriter::write(SaveFileContent::single(p)));
+        SaveLoad::Load();
+        EXPECT_EQ(Game::current->userA.currentVehicle, loaded) << stored;
+    }
+
+    Game::Profile negative;
+    for (const ProfileField& field : ProfileSchema::fields()) {
+        if (field.kind == ProfileField::Kind::Int32) negative.*field.intField = -5;
+        if (field.kind == ProfileField::Kind::Site) field.writeSite(negative, {-1, INT_MIN, -7, -2});
+    }
+    negative.lvl2Total = 18;
+    negative.dtLvl3 = INT_MAX;  // large counts are kept: they are never loop bounds
+    log.clear();
+    store(*SaveFileWriter::write(SaveFileContent::single(negative)));
+    SaveLoad::Load();
+    Game::Profile expected;
+    expected.lvl2Total = 18;
+    expected.dtLvl3 = INT_MAX;
+    EXPECT_EQ(Game::current->userA, expected);
+    EXPECT_TRUE(log.hasContaining(LogLevel::Warning, "out of range"));
+    EXPECT_TRUE(log.has("Successfully Loaded Saved Data"));
+}
+
+TEST_F(SaveLoadTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
+    store(progressFile());
+    SaveLoad::Load();
+    Game::current->userA = Game::Profile{};
+    platform::AtomicFile::setBeforeRenameHook([] { std::_Exit(0); });
+    // The save runs in a child process that dies at the worst moment.
+    EXPECT_EXIT(SaveLoad::Save(), testing::ExitedWithCode(0), "");
+    platform::AtomicFile::setBeforeRenameHook(nullptr);
+
+    EXPECT_EQ(saved(), progressFile());
+    EXPECT_TRUE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
+    Game::current = std::make_shared<Game>();
+    SaveLoad::Load();
+    EXPECT_EQ(Game::current->userA, progressProfile());
+
+    // The leftover temporary file does no harm to the next save.
+    Game::current->userA.star4 = true;
+    SaveLoad::Save();
+    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
+    EXPECT_TRUE(SaveFileReader::read(saved()).content->userA->star4);
+}
+
+TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsLoggedAndKeepsTheRecord) {
+    std::ofstream(dir.str() + "/file") << "x";
+    platform::DataFolder::setOverride(dir.str() + "/file/sub");  // a folder under a file
+    Game::current->userA.star2 = true;
+    SaveLoad::Save();
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game could not be saved"));
+    EXPECT_FALSE(log.hasContaining(LogLevel::Info, "Game saved to"));
+    EXPECT_TRUE(Game::current->userA.star2);
+}
