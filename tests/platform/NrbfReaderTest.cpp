@@ -147,6 +147,7 @@ TEST(NrbfReader, IgnoresBytesAfterTheEndRecord) {
 struct BadStream {
     const char* what;
     Bytes bytes;
+    const char* reason;  // part of the error text: it failed for this reason, not another
 };
 
 class NrbfReaderRejects : public testing::TestWithParam<BadStream> {};
@@ -154,6 +155,7 @@ class NrbfReaderRejects : public testing::TestWithParam<BadStream> {};
 TEST_P(NrbfReaderRejects, WithAnErrorValue) {
     NrbfReadResult r = NrbfReader::read(GetParam().bytes.span());
     EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(GetParam().reason), std::string::npos) << r.error;
     EXPECT_NE(r.error.find("at byte"), std::string::npos) << r.error;
 }
 
@@ -171,58 +173,58 @@ Bytes nested(int depth) {
 INSTANTIATE_TEST_SUITE_P(
     Garbage, NrbfReaderRejects,
     testing::Values(
-        BadStream{"empty", Bytes()},
-        BadStream{"no header", Bytes().u8(0x0b)},
-        BadStream{"header cut", Bytes().u8(0x00).i32(1).i32(-1)},
-        BadStream{"version 2.0", Bytes().u8(0x00).i32(1).i32(-1).i32(2).i32(0).end()},
-        BadStream{"root id 0", header(0).u8(0x06).i32(1).str("x").end()},
-        BadStream{"no end record", header().u8(0x06).i32(1).str("x")},
-        BadStream{"root missing", header(5).u8(0x06).i32(1).str("x").end()},
-        BadStream{"unknown record", header().u8(0x20).end()},
-        BadStream{"second header", header().header().end()},
-        BadStream{"class without types", header().u8(0x03).i32(1).str("C").i32(0).i32(2).end()},
-        BadStream{"system class without types", header().u8(0x02).i32(1).str("C").i32(0).end()},
-        BadStream{"remoting call", header().u8(0x15).end()},
-        BadStream{"reference at top level", header().u8(0x09).i32(1).end()},
-        BadStream{"same id twice", header().u8(0x06).i32(1).str("a").u8(0x06).i32(1).str("b").end()},
-        BadStream{"object id 0", header().u8(0x06).i32(0).str("a").end()},
+        BadStream{"empty", Bytes(), "not an MS-NRBF stream: no header record"},
+        BadStream{"no header", Bytes().u8(0x0b), "not an MS-NRBF stream: no header record"},
+        BadStream{"header cut", Bytes().u8(0x00).i32(1).i32(-1), "the header is cut short"},
+        BadStream{"version 2.0", Bytes().u8(0x00).i32(1).i32(-1).i32(2).i32(0).end(), "unsupported format version"},
+        BadStream{"root id 0", header(0).u8(0x06).i32(1).str("x").end(), "the header names no root object"},
+        BadStream{"no end record", header().u8(0x06).i32(1).str("x"), "the stream ends before its end record"},
+        BadStream{"root missing", header(5).u8(0x06).i32(1).str("x").end(), "the stream does not hold its root object"},
+        BadStream{"unknown record", header().u8(0x20).end(), "unexpected record type 0x20"},
+        BadStream{"second header", header().header().end(), "unexpected record type 0x00"},
+        BadStream{"class without types", header().u8(0x03).i32(1).str("C").i32(0).i32(2).end(), "class records without member types are not supported"},
+        BadStream{"system class without types", header().u8(0x02).i32(1).str("C").i32(0).end(), "class records without member types are not supported"},
+        BadStream{"remoting call", header().u8(0x15).end(), "unexpected record type 0x15"},
+        BadStream{"reference at top level", header().u8(0x09).i32(1).end(), "unexpected record type 0x09"},
+        BadStream{"same id twice", header().u8(0x06).i32(1).str("a").u8(0x06).i32(1).str("b").end(), "two objects have the same id"},
+        BadStream{"object id 0", header().u8(0x06).i32(0).str("a").end(), "an object has id 0"},
         BadStream{"reference to nothing",
-                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x09).i32(77).end()},
+                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x09).i32(77).end(), "a reference names an object the stream does not hold"},
         BadStream{"reference to id 0",
-                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x09).i32(0).end()},
-        BadStream{"ClassWithId without layout", header().u8(0x01).i32(1).i32(5).end()},
-        BadStream{"unknown library", header().intClass(1, "C", {"a"}, 9).i32(0).end()},
-        BadStream{"library id twice", header().library(2).library(2).u8(0x06).i32(1).str("x").end()},
-        BadStream{"member count too large", header().library(2).u8(0x05).i32(1).str("C").i32(0x7fffffff).end()},
-        BadStream{"negative member count", header().library(2).u8(0x05).i32(1).str("C").i32(-1).i32(2).end()},
-        BadStream{"string longer than the stream", header().u8(0x06).i32(1).u8(0x7f).bytes({'a', 'b'}).end()},
+                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x09).i32(0).end(), "a reference is cut short or names id 0"},
+        BadStream{"ClassWithId without layout", header().u8(0x01).i32(1).i32(5).end(), "a ClassWithId record refers to no earlier class record"},
+        BadStream{"unknown library", header().intClass(1, "C", {"a"}, 9).i32(0).end(), "a class refers to a library the stream has not named"},
+        BadStream{"library id twice", header().library(2).library(2).u8(0x06).i32(1).str("x").end(), "a library id is zero or used twice"},
+        BadStream{"member count too large", header().library(2).u8(0x05).i32(1).str("C").i32(0x7fffffff).end(), "a class record's member count does not fit the stream"},
+        BadStream{"negative member count", header().library(2).u8(0x05).i32(1).str("C").i32(-1).i32(2).end(), "a class record's member count does not fit the stream"},
+        BadStream{"string longer than the stream", header().u8(0x06).i32(1).u8(0x7f).bytes({'a', 'b'}).end(), "a string record is cut short"},
         BadStream{"string length of six bytes",
-                  header().u8(0x06).i32(1).bytes({0xff, 0xff, 0xff, 0xff, 0xff, 0x01}).end()},
+                  header().u8(0x06).i32(1).bytes({0xff, 0xff, 0xff, 0xff, 0xff, 0x01}).end(), "a string record is cut short"},
         BadStream{"string length over 31 bits",
-                  header().u8(0x06).i32(1).bytes({0xff, 0xff, 0xff, 0xff, 0x0f}).end()},
-        BadStream{"unknown member type", header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x08).end()},
+                  header().u8(0x06).i32(1).bytes({0xff, 0xff, 0xff, 0xff, 0x0f}).end(), "a string record is cut short"},
+        BadStream{"unknown member type", header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x08).end(), "unknown member type 0x08"},
         BadStream{"primitive type String", header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x00)
-                                               .u8(18).i32(2).end()},
+                                               .u8(18).i32(2).end(), "invalid primitive type 0x12"},
         BadStream{"primitive type Null", header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x00)
-                                             .u8(17).i32(2).end()},
-        BadStream{"primitive type 4", header().u8(0x10).i32(1).i32(1).u8(0x08).u8(4).end()},
+                                             .u8(17).i32(2).end(), "invalid primitive type 0x11"},
+        BadStream{"primitive type 4", header().u8(0x10).i32(1).i32(1).u8(0x08).u8(4).end(), "invalid primitive type 0x04"},
         BadStream{"member type naming a later library",
                   header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x04).str("D").i32(3).i32(2)
-                      .library(3).intClass(-2, "D", {"x"}, 3).i32(0).end()},
-        BadStream{"value cut short", header().library(2).intClass(1, "C", {"a", "b"}, 2).i32(1).end()},
-        BadStream{"rank 2 array", header().library(2).u8(0x07).i32(1).u8(0x02).i32(2).i32(1).i32(1).u8(0x02).end()},
-        BadStream{"jagged array", header().u8(0x07).i32(1).u8(0x01).i32(1).i32(1).u8(0x05).u8(0x0a).end()},
-        BadStream{"negative array length", header().u8(0x10).i32(1).i32(-1).end()},
-        BadStream{"null run past the end", header().u8(0x10).i32(1).i32(3).u8(0x0d).u8(0x04).end()},
-        BadStream{"empty null run", header().u8(0x10).i32(1).i32(1).u8(0x0d).u8(0x00).u8(0x0a).end()},
-        BadStream{"negative null run", header().u8(0x10).i32(1).i32(1).u8(0x0e).i32(-5).end()},
+                      .library(3).intClass(-2, "D", {"x"}, 3).i32(0).end(), "a class refers to a library the stream has not named"},
+        BadStream{"value cut short", header().library(2).intClass(1, "C", {"a", "b"}, 2).i32(1).end(), "a primitive value is cut short"},
+        BadStream{"rank 2 array", header().library(2).u8(0x07).i32(1).u8(0x02).i32(2).i32(1).i32(1).u8(0x02).end(), "only single-dimension arrays are supported"},
+        BadStream{"jagged array", header().u8(0x07).i32(1).u8(0x01).i32(1).i32(1).u8(0x05).u8(0x0a).end(), "only single-dimension arrays are supported"},
+        BadStream{"negative array length", header().u8(0x10).i32(1).i32(-1).end(), "an array record is cut short or invalid"},
+        BadStream{"null run past the end", header().u8(0x10).i32(1).i32(3).u8(0x0d).u8(0x04).end(), "a null run goes past the end of its array"},
+        BadStream{"empty null run", header().u8(0x10).i32(1).i32(1).u8(0x0d).u8(0x00).u8(0x0a).end(), "a null run is cut short or empty"},
+        BadStream{"negative null run", header().u8(0x10).i32(1).i32(1).u8(0x0e).i32(-5).end(), "a null run is cut short or empty"},
         BadStream{"null run as a member",
-                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x0d).u8(0x01).end()},
-        BadStream{"primitive array larger than the stream", header().u8(0x0f).i32(1).i32(0x40000000).u8(0x08).end()},
+                  header().library(2).u8(0x05).i32(1).str("C").i32(1).str("m").u8(0x02).i32(2).u8(0x0d).u8(0x01).end(), "a null run outside an array"},
+        BadStream{"primitive array larger than the stream", header().u8(0x0f).i32(1).i32(0x40000000).u8(0x08).end(), "an array's values do not fit the stream"},
         BadStream{"primitive elements larger than the stream",
-                  header().u8(0x07).i32(1).u8(0x00).i32(1).i32(1000).u8(0x00).u8(0x08).i32(1).end()},
-        BadStream{"bad UTF-8 char", header().u8(0x0f).i32(1).i32(1).u8(0x03).u8(0xff).end()},
-        BadStream{"nested too deeply", nested(NrbfReader::kMaxDepth + 5)}),
+                  header().u8(0x07).i32(1).u8(0x00).i32(1).i32(1000).u8(0x00).u8(0x08).i32(1).end(), "an array's values do not fit the stream"},
+        BadStream{"bad UTF-8 char", header().u8(0x0f).i32(1).i32(1).u8(0x03).u8(0xff).end(), "a Char value is not UTF-8"},
+        BadStream{"nested too deeply", nested(NrbfReader::kMaxDepth + 5), "records are nested too deeply"}),
     [](const testing::TestParamInfo<BadStream>& param) {
         std::string name = param.param.what;
         for (char& c : name) {
