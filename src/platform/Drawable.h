@@ -5,11 +5,18 @@
 //
 // Rules: draw() runs once per drawn frame, after late updates; it must not change the scene.
 // It should be cheap (no file or font work: the renderer caches pictures and text by name).
+// The renderer multiplies every item's colours by `color`, and draws items of an object that
+// moves in physics steps at its interpolated pose (see Renderer.h): emit items at the
+// object's current pose.
+//
+// A subclass registers the shared fields with its own:
+//   WHEELWISE_REGISTER(ShapeRenderer) { describeDrawable(f); f.field("size", ...); }
 #pragma once
 
 #include <string>
 
 #include "Component.h"
+#include "ComponentRegistry.h"
 #include "DrawList.h"
 #include "Math.h"
 #include "Tintable.h"
@@ -31,5 +38,13 @@ public:
     [[nodiscard]] Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
 };
+
+// The fields every Drawable takes from scene data: sortingLayer, orderInLayer, color.
+template <class T>
+void describeDrawable(Fields<T>& f) {
+    f.field("sortingLayer", &Drawable::sortingLayer);
+    f.field("orderInLayer", &Drawable::orderInLayer);
+    f.field("color", &Drawable::color);
+}
 
 }  // namespace platform
