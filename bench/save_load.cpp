@@ -22,9 +22,15 @@ Game::Profile fullProfile() {
     std::int32_t n = 1;
     for (const ProfileField& field : ProfileSchema::fields()) {
         switch (field.kind) {
-            case ProfileField::Kind::Site: field.writeSite(p, {n, n + 1, n + 2, n + 3}); break;
-            case ProfileField::Kind::Int32: p.*field.intField = 17; break;
-            case ProfileField::Kind::Boolean: p.*field.boolField = true; break;
+            case ProfileField::Kind::Site:
+                field.writeSite(p, {n, n + 1, n + 2, n + 3});
+                break;
+            case ProfileField::Kind::Int32:
+                p.*field.intField = 17;
+                break;
+            case ProfileField::Kind::Boolean:
+                p.*field.boolField = true;
+                break;
         }
         n += 4;
     }
@@ -36,7 +42,8 @@ Game::Profile fullProfile() {
 class BenchFolder {
 public:
     BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("wheelwise-bench-" + std::to_string(::getpid()))) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("wheelwise-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_);
         platform::DataFolder::setOverride(path_.string());
         Game::current = std::make_shared<Game>();

@@ -36,9 +36,12 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-void AtomicFile::setBeforeRenameHook(BeforeRenameHook hook) noexcept { beforeRename = hook; }
+void AtomicFile::setBeforeRenameHook(BeforeRenameHook hook) noexcept {
+    beforeRename = hook;
+}
 
-std::optional<std::string> AtomicFile::write(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<std::string> AtomicFile::write(const std::string& path,
+                                             std::span<const std::uint8_t> bytes) {
     const std::string temporary = temporaryPath(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failure("cannot create", temporary);

@@ -21,7 +21,9 @@ public:
 
     // The temporary file's name: path + ".tmp". A crash leaves at most this one file behind,
     // and the next write reuses it.
-    [[nodiscard]] static std::string temporaryPath(const std::string& path) { return path + ".tmp"; }
+    [[nodiscard]] static std::string temporaryPath(const std::string& path) {
+        return path + ".tmp";
+    }
 
     // Tests only: called when the temporary file is complete and flushed, just before the
     // rename, which is where a crash would hurt most. Empty (nullptr) in the game.

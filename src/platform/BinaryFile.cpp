@@ -17,7 +17,8 @@ BinaryFileRead BinaryFile::read(const std::string& path, std::size_t maxBytes) {
     BinaryFileRead result;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        result.status = errno == ENOENT ? BinaryFileRead::Status::Missing : BinaryFileRead::Status::Failed;
+        result.status =
+            errno == ENOENT ? BinaryFileRead::Status::Missing : BinaryFileRead::Status::Failed;
         result.error = path + ": " + std::strerror(errno);
         return result;
     }

@@ -41,14 +41,17 @@ std::string DataFolder::path() {
     return withoutTrailingSlashes(homeFolder()) + "/.local/share/" + kAppFolder;
 }
 
-void DataFolder::setOverride(std::string folder) { overridePath() = withoutTrailingSlashes(std::move(folder)); }
+void DataFolder::setOverride(std::string folder) {
+    overridePath() = withoutTrailingSlashes(std::move(folder));
+}
 
 std::optional<std::string> DataFolder::ensureExists() {
     const std::string folder = path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot create the data folder " + folder + ": " + error.message();
-    if (!std::filesystem::is_directory(folder, error)) return "the data folder " + folder + " is not a folder";
+    if (!std::filesystem::is_directory(folder, error))
+        return "the data folder " + folder + " is not a folder";
     return std::nullopt;
 }
 

@@ -13,32 +13,43 @@
 
 namespace platform {
 
-SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) { load(); }
+SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) {
+    load();
+}
 
-std::string SettingsStore::defaultPath() { return DataFolder::path() + "/settings.json"; }
+std::string SettingsStore::defaultPath() {
+    return DataFolder::path() + "/settings.json";
+}
 
-SettingsStore SettingsStore::inDataFolder() { return SettingsStore(defaultPath()); }
+SettingsStore SettingsStore::inDataFolder() {
+    return SettingsStore(defaultPath());
+}
 
 void SettingsStore::load() {
     BinaryFileRead file = BinaryFile::read(path_, kMaxFileBytes);
     if (file.status == BinaryFileRead::Status::Missing) return;
     auto damaged = [&](const std::string& why) {
         values_.clear();
-        Log::error("Settings file " + path_ + " could not be read (" + why + "); using no settings");
+        Log::error("Settings file " + path_ + " could not be read (" + why +
+                   "); using no settings");
     };
     if (file.status != BinaryFileRead::Status::Ok) return damaged(file.error);
     // No exceptions: a parse error gives a "discarded" value.
-    nlohmann::json doc = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+    nlohmann::json doc =
+        nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return damaged("not a JSON object");
     for (const auto& [key, value] : doc.items()) {
-        if (!value.is_number_integer()) return damaged("the value of \"" + key + "\" is not a whole number");
+        if (!value.is_number_integer())
+            return damaged("the value of \"" + key + "\" is not a whole number");
         // Unsigned values above INT64_MAX would not fit get<int64_t>().
         if (value.is_number_unsigned() &&
-            value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            value.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
             return damaged("the value of \"" + key + "\" is out of range");
         }
         auto n = value.get<std::int64_t>();
-        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+        if (n < std::numeric_limits<std::int32_t>::min() ||
+            n > std::numeric_limits<std::int32_t>::max()) {
             return damaged("the value of \"" + key + "\" is out of range");
         }
         values_[key] = static_cast<std::int32_t>(n);
@@ -54,7 +65,8 @@ void SettingsStore::save() const {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (auto error = AtomicFile::write(path_, bytes)) Log::error("Settings could not be saved: " + *error);
+    if (auto error = AtomicFile::write(path_, bytes))
+        Log::error("Settings could not be saved: " + *error);
 }
 
 std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t defaultValue) const {
@@ -62,7 +74,9 @@ std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t defaultVal
     return it == values_.end() ? defaultValue : it->second;
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::setInt(std::string_view key, std::int32_t value) {
     auto it = values_.find(key);

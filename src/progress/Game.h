@@ -13,6 +13,7 @@ public:
     // One job site's record: 0 while none of that vehicle's jobs there is done, 1 or more
     // once they all are. ft also counts every vehicle kind but the dump truck, helicopter
     // and bulldozer. Sixteen distinct types, one per site, as the save file names them.
+    // clang-format off
     struct Observatory { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const Observatory&) const = default; };
     struct School { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const School&) const = default; };
     struct Museum { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const Museum&) const = default; };
@@ -29,6 +30,7 @@ public:
     struct HarborConstruction { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const HarborConstruction&) const = default; };
     struct WorkingAirport { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const WorkingAirport&) const = default; };
     struct ConstructionAirport { std::int32_t dt = 0, h = 0, ft = 0, bz = 0; bool operator==(const ConstructionAirport&) const = default; };
+    // clang-format on
 
     // All progress. Per level: its four sites, the jobs finished there by the dump truck,
     // bulldozer, helicopter and fire truck (and every other kind), the level total (0 to 18;

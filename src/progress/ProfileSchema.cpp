@@ -20,7 +20,8 @@ void writeSite(Game::Profile& profile, const SiteValues& values) {
 
 template <auto Member>
 constexpr ProfileField site(std::string_view name, std::string_view className) {
-    return {name, ProfileField::Kind::Site, className, nullptr, nullptr, &readSite<Member>, &writeSite<Member>};
+    return {name,    ProfileField::Kind::Site, className,         nullptr,
+            nullptr, &readSite<Member>,        &writeSite<Member>};
 }
 
 constexpr ProfileField int32(std::string_view name, std::int32_t Game::Profile::*field) {
@@ -77,6 +78,8 @@ const std::array<ProfileField, ProfileSchema::kFieldCount> kFields{{
 
 }  // namespace
 
-std::span<const ProfileField, ProfileSchema::kFieldCount> ProfileSchema::fields() noexcept { return kFields; }
+std::span<const ProfileField, ProfileSchema::kFieldCount> ProfileSchema::fields() noexcept {
+    return kFields;
+}
 
 }  // namespace wheelwise

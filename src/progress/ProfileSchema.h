@@ -18,9 +18,9 @@ using SiteValues = std::array<std::int32_t, 4>;
 struct ProfileField {
     enum class Kind { Site, Int32, Boolean };
 
-    std::string_view name;       // member name in the file and the JSON
+    std::string_view name;  // member name in the file and the JSON
     Kind kind = Kind::Int32;
-    std::string_view className;  // Site: the record's class name in the file
+    std::string_view className;                       // Site: the record's class name in the file
     std::int32_t Game::Profile::*intField = nullptr;  // Int32
     bool Game::Profile::*boolField = nullptr;         // Boolean
     SiteValues (*readSite)(const Game::Profile&) = nullptr;

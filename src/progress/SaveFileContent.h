@@ -21,7 +21,9 @@ struct SaveFileContent {
     // enough that a typo cannot make a huge file.
     static constexpr std::int32_t kMaxCount = 65536;
 
-    [[nodiscard]] static SaveFileContent single(const Game::Profile& profile) { return {1, 1, profile}; }
+    [[nodiscard]] static SaveFileContent single(const Game::Profile& profile) {
+        return {1, 1, profile};
+    }
 
     // Why these values cannot be stored as a list, or nothing when they can: count within
     // 0..kMaxCount, and sameAsFirst 1..count with a record, 0 without one.

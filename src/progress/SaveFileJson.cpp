@@ -1,9 +1,9 @@
 #include "progress/SaveFileJson.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "progress/ProfileSchema.h"
 
@@ -12,18 +12,22 @@ namespace {
 
 using nlohmann::json;
 
-std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string inQuotes(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
 
 // A whole number that fits an Int32, or nothing.
 std::optional<std::int32_t> int32Of(const json& value) {
     if (!value.is_number_integer()) return std::nullopt;
     if (value.is_number_unsigned()) {
         auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
         return static_cast<std::int32_t>(u);
     }
     auto n = value.get<std::int64_t>();
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+    if (n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(n);
@@ -31,12 +35,15 @@ std::optional<std::int32_t> int32Of(const json& value) {
 
 // An object with exactly these member names (in any order).
 template <typename Names>
-std::optional<std::string> exactMembers(const json& object, const Names& names, std::string_view what) {
+std::optional<std::string> exactMembers(const json& object, const Names& names,
+                                        std::string_view what) {
     if (!object.is_object()) return std::string(what) + " must be an object";
     for (const auto& name : names) {
-        if (!object.contains(std::string(name))) return std::string(what) + " has no " + inQuotes(name);
+        if (!object.contains(std::string(name)))
+            return std::string(what) + " has no " + inQuotes(name);
     }
-    if (object.size() != std::size(names)) return std::string(what) + " has members it should not have";
+    if (object.size() != std::size(names))
+        return std::string(what) + " has members it should not have";
     return std::nullopt;
 }
 
@@ -49,11 +56,14 @@ std::optional<std::string> readProfile(const json& userA, Game::Profile& profile
         const std::string where = "userA." + std::string(field.name);
         switch (field.kind) {
             case ProfileField::Kind::Site: {
-                if (auto problem = exactMembers(value, ProfileSchema::kSiteMembers, where)) return problem;
+                if (auto problem = exactMembers(value, ProfileSchema::kSiteMembers, where))
+                    return problem;
                 SiteValues values{};
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     auto n = int32Of(value.at(std::string(ProfileSchema::kSiteMembers[i])));
-                    if (!n) return where + "." + std::string(ProfileSchema::kSiteMembers[i]) + " must be a 32-bit whole number";
+                    if (!n)
+                        return where + "." + std::string(ProfileSchema::kSiteMembers[i]) +
+                               " must be a 32-bit whole number";
                     values[i] = *n;
                 }
                 field.writeSite(profile, values);
@@ -93,13 +103,18 @@ std::string SaveFileJson::write(const SaveFileContent& content) {
                 out += "{";
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     if (i) out += ", ";
-                    out += inQuotes(ProfileSchema::kSiteMembers[i]) + ": " + std::to_string(values[i]);
+                    out +=
+                        inQuotes(ProfileSchema::kSiteMembers[i]) + ": " + std::to_string(values[i]);
                 }
                 out += "}";
                 break;
             }
-            case ProfileField::Kind::Int32: out += std::to_string(profile.*field.intField); break;
-            case ProfileField::Kind::Boolean: out += profile.*field.boolField ? "true" : "false"; break;
+            case ProfileField::Kind::Int32:
+                out += std::to_string(profile.*field.intField);
+                break;
+            case ProfileField::Kind::Boolean:
+                out += profile.*field.boolField ? "true" : "false";
+                break;
         }
         out += f + 1 < fields.size() ? ",\n" : "\n";
     }

@@ -44,7 +44,8 @@ private:
 };
 
 const NrbfClassObject* Decoder::objectOfClass(const NrbfValue& value, std::string_view className) {
-    const NrbfClassObject* object = value.isReference() ? doc_.classObject(value.objectId) : nullptr;
+    const NrbfClassObject* object =
+        value.isReference() ? doc_.classObject(value.objectId) : nullptr;
     if (!object) {
         fail("a " + std::string(className) + " record is missing");
         return nullptr;
@@ -85,14 +86,16 @@ std::optional<SaveFileContent> Decoder::decode() {
         name.compare(name.size() - kListSuffix.size(), kListSuffix.size(), kListSuffix) != 0) {
         return none("the root is " + name + ", not a list of Game");
     }
-    if (listLayout.memberNames.size() != 3) return none("the list has other members than its three");
+    if (listLayout.memberNames.size() != 3)
+        return none("the list has other members than its three");
     using platform::NrbfMemberType;
     auto items = member(*list, "_items", NrbfMemberType::userClass("Game[]", 0));
     auto size = member(*list, "_size", NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
     auto version = member(*list, "_version", NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
     if (!items || !size || !version) return std::nullopt;
 
-    const platform::NrbfArrayObject* array = items->isReference() ? doc_.arrayObject(items->objectId) : nullptr;
+    const platform::NrbfArrayObject* array =
+        items->isReference() ? doc_.arrayObject(items->objectId) : nullptr;
     if (!array) return none("the list has no item array");
     if (!array->elementType.isUserClass(ProfileSchema::kGameClass)) {
         return none("the item array does not hold Game records");
@@ -122,27 +125,33 @@ bool Decoder::decodeGame(const NrbfValue& value, Game::Profile& profile) {
     const NrbfClassObject* game = objectOfClass(value, ProfileSchema::kGameClass);
     if (!game) return false;
     if (game->members.size() != 1) return fail("Game has other members than userA");
-    auto userA = member(*game, "userA", platform::NrbfMemberType::userClass(std::string(ProfileSchema::kProfileClass), 0));
+    auto userA =
+        member(*game, "userA",
+               platform::NrbfMemberType::userClass(std::string(ProfileSchema::kProfileClass), 0));
     if (!userA) return false;
     const NrbfClassObject* stored = objectOfClass(*userA, ProfileSchema::kProfileClass);
     if (!stored) return false;
-    if (stored->members.size() != ProfileSchema::kFieldCount) return fail("Game+Profile has the wrong members");
+    if (stored->members.size() != ProfileSchema::kFieldCount)
+        return fail("Game+Profile has the wrong members");
     using platform::NrbfMemberType;
     for (const ProfileField& field : ProfileSchema::fields()) {
         switch (field.kind) {
             case ProfileField::Kind::Site: {
-                auto v = member(*stored, field.name, NrbfMemberType::userClass(std::string(field.className), 0));
+                auto v = member(*stored, field.name,
+                                NrbfMemberType::userClass(std::string(field.className), 0));
                 if (!v || !decodeSite(*v, field, profile)) return false;
                 break;
             }
             case ProfileField::Kind::Int32: {
-                auto v = member(*stored, field.name, NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
+                auto v = member(*stored, field.name,
+                                NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
                 if (!v || !v->asInt32()) return fail(std::string(field.name) + " is not a number");
                 profile.*field.intField = *v->asInt32();
                 break;
             }
             case ProfileField::Kind::Boolean: {
-                auto v = member(*stored, field.name, NrbfMemberType::primitive(NrbfPrimitiveType::Boolean));
+                auto v = member(*stored, field.name,
+                                NrbfMemberType::primitive(NrbfPrimitiveType::Boolean));
                 if (!v || !v->asBoolean()) return fail(std::string(field.name) + " is not a flag");
                 profile.*field.boolField = *v->asBoolean();
                 break;
@@ -152,7 +161,8 @@ bool Decoder::decodeGame(const NrbfValue& value, Game::Profile& profile) {
     return true;
 }
 
-bool Decoder::decodeSite(const NrbfValue& value, const ProfileField& field, Game::Profile& profile) {
+bool Decoder::decodeSite(const NrbfValue& value, const ProfileField& field,
+                         Game::Profile& profile) {
     const NrbfClassObject* site = objectOfClass(value, field.className);
     if (!site) return false;
     if (site->members.size() != ProfileSchema::kSiteMembers.size()) {
@@ -162,7 +172,8 @@ bool Decoder::decodeSite(const NrbfValue& value, const ProfileField& field, Game
     for (std::size_t i = 0; i < values.size(); ++i) {
         auto v = member(*site, ProfileSchema::kSiteMembers[i],
                         platform::NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
-        if (!v || !v->asInt32()) return fail(std::string(field.className) + " holds a value that is not a number");
+        if (!v || !v->asInt32())
+            return fail(std::string(field.className) + " holds a value that is not a number");
         values[i] = *v->asInt32();
     }
     field.writeSite(profile, values);

@@ -20,15 +20,19 @@ constexpr std::int32_t kLibraryId = 2;
 constexpr std::int32_t kArrayId = 3;
 
 NrbfClassLayout listLayout() {
-    return {"System.Collections.Generic.List`1[[Game, " + std::string(SaveFileWriter::kLibraryName) + "]]",
+    return {"System.Collections.Generic.List`1[[Game, " +
+                std::string(SaveFileWriter::kLibraryName) + "]]",
             std::nullopt,
             {"_items", "_size", "_version"},
-            {NrbfMemberType::userClass("Game[]", kLibraryId), NrbfMemberType::primitive(NrbfPrimitiveType::Int32),
+            {NrbfMemberType::userClass("Game[]", kLibraryId),
+             NrbfMemberType::primitive(NrbfPrimitiveType::Int32),
              NrbfMemberType::primitive(NrbfPrimitiveType::Int32)}};
 }
 
 NrbfClassLayout gameLayout() {
-    return {std::string(ProfileSchema::kGameClass), kLibraryId, {"userA"},
+    return {std::string(ProfileSchema::kGameClass),
+            kLibraryId,
+            {"userA"},
             {NrbfMemberType::userClass(std::string(ProfileSchema::kProfileClass), kLibraryId)}};
 }
 
@@ -38,7 +42,8 @@ NrbfClassLayout profileLayout() {
         layout.memberNames.emplace_back(field.name);
         switch (field.kind) {
             case ProfileField::Kind::Site:
-                layout.memberTypes.push_back(NrbfMemberType::userClass(std::string(field.className), kLibraryId));
+                layout.memberTypes.push_back(
+                    NrbfMemberType::userClass(std::string(field.className), kLibraryId));
                 break;
             case ProfileField::Kind::Int32:
                 layout.memberTypes.push_back(NrbfMemberType::primitive(NrbfPrimitiveType::Int32));
@@ -69,7 +74,8 @@ struct Layouts {
 
     Layouts() {
         for (const ProfileField& field : ProfileSchema::fields()) {
-            if (field.kind == ProfileField::Kind::Site) sites.push_back(siteLayout(field.className));
+            if (field.kind == ProfileField::Kind::Site)
+                sites.push_back(siteLayout(field.className));
         }
     }
 };
@@ -79,7 +85,8 @@ const Layouts& layouts() {
     return all;
 }
 
-void writeGame(platform::NrbfWriter& out, std::int32_t gameId, std::int32_t& nextId, const Game::Profile& profile) {
+void writeGame(platform::NrbfWriter& out, std::int32_t gameId, std::int32_t& nextId,
+               const Game::Profile& profile) {
     const Layouts& l = layouts();
     out.classRecord(gameId, l.game);
     out.classRecord(-nextId++, l.profile);
@@ -90,8 +97,12 @@ void writeGame(platform::NrbfWriter& out, std::int32_t gameId, std::int32_t& nex
                 out.classRecord(-nextId++, l.sites[site++]);
                 for (std::int32_t v : field.readSite(profile)) out.int32Value(v);
                 break;
-            case ProfileField::Kind::Int32: out.int32Value(profile.*field.intField); break;
-            case ProfileField::Kind::Boolean: out.booleanValue(profile.*field.boolField); break;
+            case ProfileField::Kind::Int32:
+                out.int32Value(profile.*field.intField);
+                break;
+            case ProfileField::Kind::Boolean:
+                out.booleanValue(profile.*field.boolField);
+                break;
         }
     }
 }
@@ -102,7 +113,8 @@ std::int32_t SaveFileWriter::capacityFor(std::int32_t count) noexcept {
     if (count <= 0) return 0;
     std::int64_t capacity = 4;
     while (capacity < count) capacity *= 2;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::vector<std::uint8_t> SaveFileWriter::write(std::span<const std::shared_ptr<Game>> slots) {
@@ -120,7 +132,8 @@ std::vector<std::uint8_t> SaveFileWriter::write(std::span<const std::shared_ptr<
     std::int32_t nextId = kArrayId + 1;
     std::vector<std::pair<const Game*, std::int32_t>> records;
     std::unordered_map<const Game*, std::int32_t> idOf;
-    out.binaryArray(kArrayId, capacity, NrbfMemberType::userClass(std::string(ProfileSchema::kGameClass), kLibraryId));
+    out.binaryArray(kArrayId, capacity,
+                    NrbfMemberType::userClass(std::string(ProfileSchema::kGameClass), kLibraryId));
     std::int32_t nullRun = 0;
     for (const auto& slot : slots) {
         if (!slot) {
@@ -148,7 +161,8 @@ std::optional<std::vector<std::uint8_t>> SaveFileWriter::write(const SaveFileCon
     if (content.userA) {
         auto game = std::make_shared<Game>();
         game->userA = *content.userA;
-        for (std::int32_t i = 0; i < content.sameAsFirst; ++i) slots[static_cast<std::size_t>(i)] = game;
+        for (std::int32_t i = 0; i < content.sameAsFirst; ++i)
+            slots[static_cast<std::size_t>(i)] = game;
     }
     return write(std::span<const std::shared_ptr<Game>>(slots));
 }

@@ -25,11 +25,13 @@ public:
     // The list as it stands after its slots were added one by one: the array as long as
     // the list's capacity then (0, or 4 doubled as often as needed), _version the number of
     // additions. A record in several slots is written once; a null slot is a null.
-    [[nodiscard]] static std::vector<std::uint8_t> write(std::span<const std::shared_ptr<Game>> slots);
+    [[nodiscard]] static std::vector<std::uint8_t> write(
+        std::span<const std::shared_ptr<Game>> slots);
 
     // Exactly these values: slots 0..sameAsFirst-1 hold the record, the rest up to count are
     // null. Nothing when content.problem() says it cannot be stored.
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> write(const SaveFileContent& content);
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> write(
+        const SaveFileContent& content);
 
     // A list's capacity after count additions.
     [[nodiscard]] static std::int32_t capacityFor(std::int32_t count) noexcept;

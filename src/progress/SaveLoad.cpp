@@ -22,7 +22,9 @@ constexpr int kMaxAsideNames = 1000;
 
 std::vector<std::shared_ptr<Game>> SaveLoad::savedGames;
 
-std::string SaveLoad::savePath() { return platform::DataFolder::path() + "/savedGames.gd"; }
+std::string SaveLoad::savePath() {
+    return platform::DataFolder::path() + "/savedGames.gd";
+}
 
 void SaveLoad::Save() {
     if (!Game::current) Game::current = std::make_shared<Game>();
@@ -55,7 +57,8 @@ void SaveLoad::Load() {
 
     auto game = std::make_shared<Game>();
     game->userA = *stored.content->userA;
-    if (clampForPlay(game->userA)) Log::warning("Saved data held values out of range; they read as 0");
+    if (clampForPlay(game->userA))
+        Log::warning("Saved data held values out of range; they read as 0");
     Game::current = game;
     savedGames.assign(1, game);
     Log::info("Successfully Loaded Saved Data");
@@ -72,7 +75,8 @@ void SaveLoad::setAside(const std::string& path, const std::string& why) {
     if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
         // Saving now would overwrite the only copy; the next change will, unless the folder
         // is fixed first. Still better than refusing to run.
-        Log::error("Saved data could not be read (" + why + ") nor moved aside; starting with a blank record");
+        Log::error("Saved data could not be read (" + why +
+                   ") nor moved aside; starting with a blank record");
         return;
     }
     Log::error("Saved data could not be read (" + why + "); moved it to " + aside +

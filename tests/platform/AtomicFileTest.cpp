@@ -56,5 +56,6 @@ TEST(AtomicFile, ACrashBeforeTheRenameKeepsTheOldContent) {
     EXPECT_EXIT((void)AtomicFile::write(path, bytesOf("new")), testing::ExitedWithCode(0), "");
     AtomicFile::setBeforeRenameHook(nullptr);
     EXPECT_EQ(contents(path), "old");
-    EXPECT_EQ(contents(AtomicFile::temporaryPath(path)), "new") << "the new bytes were complete on disk";
+    EXPECT_EQ(contents(AtomicFile::temporaryPath(path)), "new")
+        << "the new bytes were complete on disk";
 }

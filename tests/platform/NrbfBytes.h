@@ -30,16 +30,19 @@ public:
         if (s.size() < 128) {
             u8(static_cast<std::uint8_t>(s.size()));
         } else {
-            u8(static_cast<std::uint8_t>((s.size() & 0x7f) | 0x80)).u8(static_cast<std::uint8_t>(s.size() >> 7));
+            u8(static_cast<std::uint8_t>((s.size() & 0x7f) | 0x80))
+                .u8(static_cast<std::uint8_t>(s.size() >> 7));
         }
         data_.insert(data_.end(), s.begin(), s.end());
         return *this;
     }
     Bytes& header(std::int32_t root = 1) { return u8(0x00).i32(root).i32(-1).i32(1).i32(0); }
-    Bytes& library(std::int32_t id, std::string_view name = "Lib") { return u8(0x0c).i32(id).str(name); }
+    Bytes& library(std::int32_t id, std::string_view name = "Lib") {
+        return u8(0x0c).i32(id).str(name);
+    }
     // ClassWithMembersAndTypes whose members are all Int32.
-    Bytes& intClass(std::int32_t id, std::string_view name, std::initializer_list<std::string_view> members,
-                    std::int32_t library) {
+    Bytes& intClass(std::int32_t id, std::string_view name,
+                    std::initializer_list<std::string_view> members, std::int32_t library) {
         u8(0x05).i32(id).str(name).i32(static_cast<std::int32_t>(members.size()));
         for (auto m : members) str(m);
         for (std::size_t i = 0; i < members.size(); ++i) u8(0x00);

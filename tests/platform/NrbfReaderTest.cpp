@@ -26,7 +26,8 @@ TEST(NrbfReader, ReadsTheBlankFixtureRecordByRecord) {
     const NrbfDocument& doc = *r.document;
     EXPECT_EQ(doc.rootId(), 1);
     ASSERT_NE(doc.libraryName(2), nullptr);
-    EXPECT_EQ(*doc.libraryName(2), "JobSiteGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(*doc.libraryName(2),
+              "JobSiteGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     // List 1, array 3, Game 4, Profile -5 and the sites -6 to -21.
     EXPECT_EQ(doc.objectCount(), 3u + 1u + 16u);
 
@@ -77,23 +78,25 @@ TEST(NrbfReader, AcceptsWhatDotNetWritersMayUse) {
     const std::string longName(200, 'n');
     // Holder's member type names library 6, written just before Holder; the member's value
     // is a Pair of yet another library, written inline after that library's record.
+    // clang-format off
     Bytes b;
     b.header(7)
-        .u8(0x10).i32(7).i32(6)
-        .u8(0x09).i32(-3)
-        .u8(0x0a)
-        .u8(0x08).u8(0x08).i32(42)
-        .u8(0x06).i32(9).str("text")
-        .u8(0x0d).u8(0x02)
+        .u8(0x10).i32(7).i32(6)                       // ArraySingleObject 7, six slots:
+        .u8(0x09).i32(-3)                             //   0: a forward reference
+        .u8(0x0a)                                     //   1: null
+        .u8(0x08).u8(0x08).i32(42)                    //   2: Int32 42, typed inline
+        .u8(0x06).i32(9).str("text")                  //   3: a string
+        .u8(0x0d).u8(0x02)                            //   4-5: two nulls
         .library(5, longName)
         .intClass(-3, "Pair", {"a", "b"}, 5).i32(1).i32(2)
-        .u8(0x01).i32(-4).i32(-3).i32(3).i32(4)
-        .u8(0x0f).i32(20).i32(3).u8(0x08).i32(1).i32(2).i32(3)
+        .u8(0x01).i32(-4).i32(-3).i32(3).i32(4)       // ClassWithId -4 reusing -3's layout
+        .u8(0x0f).i32(20).i32(3).u8(0x08).i32(1).i32(2).i32(3)  // Int32[3]
         .library(6, "Other")
         .u8(0x05).i32(21).str("Holder").i32(1).str("inner").u8(0x04).str("Pair").i32(6).i32(6)
-        .library(8, "Late")
+        .library(8, "Late")                           // inside Holder, before its value
         .intClass(-22, "Pair", {"a", "b"}, 8).i32(5).i32(6)
         .end();
+    // clang-format on
     NrbfDocument doc = readOk(b);
 
     ASSERT_NE(doc.libraryName(5), nullptr);
@@ -123,6 +126,7 @@ TEST(NrbfReader, AcceptsWhatDotNetWritersMayUse) {
 }
 
 TEST(NrbfReader, NullRunsCostNothingHoweverLongTheArray) {
+    // clang-format off
     Bytes b;
     b.header(1).library(2)
         .u8(0x07).i32(1).u8(0x00).i32(1).i32(0x7fffffff).u8(0x04).str("T").i32(2)
@@ -130,6 +134,7 @@ TEST(NrbfReader, NullRunsCostNothingHoweverLongTheArray) {
         .u8(0x0e).i32(0x7ffffff0)        // a two-billion slot run in five bytes
         .u8(0x0d).u8(0x0e)               // and the last fourteen
         .end();
+    // clang-format on
     NrbfDocument doc = readOk(b);
     const NrbfArrayObject* a = doc.arrayObject(1);
     ASSERT_NE(a, nullptr);
@@ -159,7 +164,9 @@ TEST_P(NrbfReaderRejects, WithAnErrorValue) {
     EXPECT_NE(r.error.find("at byte"), std::string::npos) << r.error;
 }
 
-Bytes header(std::int32_t root = 1) { return Bytes().header(root); }
+Bytes header(std::int32_t root = 1) {
+    return Bytes().header(root);
+}
 
 // Deeply nested inline objects: each Node's only member is another Node.
 Bytes nested(int depth) {
@@ -170,6 +177,7 @@ Bytes nested(int depth) {
     return b.u8(0x0a).end();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Garbage, NrbfReaderRejects,
     testing::Values(
@@ -232,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+// clang-format on
 
 TEST(NrbfReader, NestingUpToTheLimitIsRead) {
     NrbfReadResult r = NrbfReader::read(nested(NrbfReader::kMaxDepth).span());

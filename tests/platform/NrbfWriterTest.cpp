@@ -12,8 +12,11 @@ using nrbf_test::Bytes;
 namespace {
 
 NrbfClassLayout pairLayout(std::optional<std::int32_t> library) {
-    return {"Pair", library, {"a", "flag"},
-            {NrbfMemberType::primitive(NrbfPrimitiveType::Int32), NrbfMemberType::primitive(NrbfPrimitiveType::Boolean)}};
+    return {"Pair",
+            library,
+            {"a", "flag"},
+            {NrbfMemberType::primitive(NrbfPrimitiveType::Int32),
+             NrbfMemberType::primitive(NrbfPrimitiveType::Boolean)}};
 }
 
 std::vector<std::uint8_t> tail(const std::vector<std::uint8_t>& all, std::size_t from) {
@@ -48,8 +51,13 @@ TEST(NrbfWriter, WritesStringLengthsSevenBitsAtATime) {
         std::size_t length;
         std::vector<std::uint8_t> prefix;
     };
-    const Case cases[] = {{0, {0x00}}, {66, {0x42}}, {127, {0x7f}}, {128, {0x80, 0x01}},
-                          {200, {0xc8, 0x01}}, {300, {0xac, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
+    const Case cases[] = {{0, {0x00}},
+                          {66, {0x42}},
+                          {127, {0x7f}},
+                          {128, {0x80, 0x01}},
+                          {200, {0xc8, 0x01}},
+                          {300, {0xac, 0x02}},
+                          {16384, {0x80, 0x80, 0x01}}};
     for (const Case& c : cases) {
         NrbfWriter w;
         w.library(2, std::string(c.length, 'x'));
@@ -84,7 +92,8 @@ TEST(NrbfWriter, RepeatsALayoutByIdOnly) {
     // ClassWithId: the new id, then the id of the record that carried the layout.
     EXPECT_EQ(tail(w.bytes(), first), Bytes().u8(0x01).i32(-23).i32(-6).i32(-1).u8(0x00).data());
 
-    // The same class name in the core library is another class: written in full, without a library id.
+    // The same class name in the core library is another class: written in full, without a library
+    // id.
     std::size_t second = w.bytes().size();
     w.classRecord(40, pairLayout(std::nullopt));
     EXPECT_EQ(w.bytes()[second], 0x04);
@@ -95,8 +104,11 @@ TEST(NrbfWriter, OutputReadsBackAsWritten) {
     NrbfWriter w;
     w.header(1);
     w.library(2, "Lib");
-    NrbfClassLayout holder{"Holder", 2, {"pairs", "count"},
-                           {NrbfMemberType::userClass("Pair[]", 2), NrbfMemberType::primitive(NrbfPrimitiveType::Int32)}};
+    NrbfClassLayout holder{"Holder",
+                           2,
+                           {"pairs", "count"},
+                           {NrbfMemberType::userClass("Pair[]", 2),
+                            NrbfMemberType::primitive(NrbfPrimitiveType::Int32)}};
     w.classRecord(1, holder);
     w.memberReference(3);
     w.int32Value(-2147483647 - 1);

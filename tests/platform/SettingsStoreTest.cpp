@@ -18,7 +18,9 @@ namespace {
 class SettingsStoreTest : public testing::Test {
 protected:
     std::string file() const { return dir.str() + "/settings.json"; }
-    void writeFile(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    void writeFile(const std::string& text) const {
+        std::ofstream(file(), std::ios::binary) << text;
+    }
 
     testing_support::TempDir dir;
     platform::LogCapture log;
@@ -77,7 +79,8 @@ TEST_F(SettingsStoreTest, ADamagedFileReadsAsEmptyAndIsLogged) {
         SettingsStore store(file());
         EXPECT_FALSE(store.hasKey("LanguageSelected"));
         EXPECT_FALSE(store.hasKey("a"));
-        EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Settings file " + file() + " could not be read"));
+        EXPECT_TRUE(
+            log.hasContaining(LogLevel::Error, "Settings file " + file() + " could not be read"));
 
         store.setInt("LanguageSelected", 1);  // the next change replaces the damaged file
         EXPECT_EQ(SettingsStore(file()).getInt("LanguageSelected", 0), 1);

@@ -28,12 +28,14 @@ std::string blankWith(std::string_view from, std::string_view to) {
 
 TEST(SaveFileJson, WritesTheFixturesShapeToTheByte) {
     for (const char* name : {"blank", "progress"}) {
-        SaveFileContent content = *SaveFileReader::read(nrbf_test::readFile(
-                                                            nrbf_test::fixturePath(std::string(name) + ".gd")))
-                                       .content;
+        SaveFileContent content =
+            *SaveFileReader::read(
+                 nrbf_test::readFile(nrbf_test::fixturePath(std::string(name) + ".gd")))
+                 .content;
         EXPECT_EQ(SaveFileJson::write(content), fixtureText(std::string(name) + ".json")) << name;
     }
-    EXPECT_EQ(SaveFileJson::write({0, 0, std::nullopt}), "{\n  \"count\": 0,\n  \"sameAsFirst\": 0,\n  \"userA\": null\n}\n");
+    EXPECT_EQ(SaveFileJson::write({0, 0, std::nullopt}),
+              "{\n  \"count\": 0,\n  \"sameAsFirst\": 0,\n  \"userA\": null\n}\n");
 }
 
 TEST(SaveFileJson, ReadsWhatItWrites) {
@@ -60,7 +62,8 @@ TEST(SaveFileJson, RefusesAnythingElseWithOneLine) {
         {"missing field", blankWith("    \"dtLvl1\": 0,\n", "")},
         {"unknown field", blankWith("\"dtLvl1\": 0,", "\"dtLvl1\": 0, \"dtLvl5\": 0,")},
         {"site without bz", blankWith("\"ft\": 0, \"bz\": 0}", "\"ft\": 0}")},
-        {"site not an object", blankWith("\"school\": {\"dt\": 0, \"h\": 0, \"ft\": 0, \"bz\": 0}", "\"school\": 0")},
+        {"site not an object",
+         blankWith("\"school\": {\"dt\": 0, \"h\": 0, \"ft\": 0, \"bz\": 0}", "\"school\": 0")},
         {"fraction", blankWith("\"dtLvl1\": 0", "\"dtLvl1\": 1.5")},
         {"above Int32", blankWith("\"dtLvl1\": 0", "\"dtLvl1\": 2147483648")},
         {"below Int32", blankWith("\"dtLvl1\": 0", "\"dtLvl1\": -2147483649")},

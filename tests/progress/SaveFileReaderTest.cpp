@@ -80,18 +80,21 @@ TEST(SaveFileReader, AcceptsEveryListShapeADotNetWriterProduces) {
     Bytes longer = progressFile();  // List(8): array of 8, seven nulls
     longer[at::kArrayLength] = 8;
     longer[at::kNullRun + 1] = 7;
-    Bytes exact = splice(progressFile(), at::kNullRun, at::kNullRun + 2, {});  // no null record at all
+    Bytes exact =
+        splice(progressFile(), at::kNullRun, at::kNullRun + 2, {});  // no null record at all
     exact[at::kArrayLength] = 1;
     Bytes version = progressFile();
     putInt32(version, at::kVersion, 123456);
     Bytes inlined = progressFile();  // the Game record inside the array instead of referenced
-    inlined = splice(inlined, at::kSlot0, at::kEndRecord, slice(inlined, at::kGameRecord, at::kEndRecord));
+    inlined = splice(inlined, at::kSlot0, at::kEndRecord,
+                     slice(inlined, at::kGameRecord, at::kEndRecord));
     inlined = splice(inlined, inlined.size() - 1, inlined.size() - 1, {0x0d, 0x03});
     Bytes sameThrice = splice(progressFile(), at::kNullRun, at::kNullRun + 2,
                               {0x09, 0x04, 0, 0, 0, 0x09, 0x04, 0, 0, 0, 0x0a});
     putInt32(sameThrice, at::kSize, 3);
-    Bytes otherRecords = splice(progressFile(), at::kNullRun, at::kNullRun + 2,
-                                {0x09, 0x01, 0, 0, 0, 0x0a, 0x09, 0x04, 0, 0, 0});  // the list, a null, element 0
+    Bytes otherRecords =
+        splice(progressFile(), at::kNullRun, at::kNullRun + 2,
+               {0x09, 0x01, 0, 0, 0, 0x0a, 0x09, 0x04, 0, 0, 0});  // the list, a null, element 0
     putInt32(otherRecords, at::kSize, 4);
     Bytes slot0Null = splice(progressFile(), at::kSlot0, at::kSlot0 + 5, {0x0a});
 
@@ -108,14 +111,18 @@ TEST(SaveFileReader, AcceptsEveryListShapeADotNetWriterProduces) {
         {"array longer than _size", longer, {1, 1, progress}},
         {"array exactly _size", exact, {1, 1, progress}},
         {"any _version", version, {1, 1, progress}},
-        {"another library", withLibrary(progressFile(), "Kids, Version=2.1.0.0, Culture=neutral, PublicKeyToken=0123456789abcdef"),
+        {"another library",
+         withLibrary(progressFile(),
+                     "Kids, Version=2.1.0.0, Culture=neutral, PublicKeyToken=0123456789abcdef"),
          {1, 1, progress}},
         {"element 0 written inline", inlined, {1, 1, progress}},
         {"three slots, one record", sameThrice, {3, 3, progress}},
         {"other records after element 0", otherRecords, {4, 2, progress}},
         {"two distinct records", twoRecords, {4, 2, progress}},
         {"slot 0 null", slot0Null, {1, 0, std::nullopt}},
-        {"empty list", SaveFileWriter::write(std::span<const std::shared_ptr<Game>>{}), {0, 0, std::nullopt}},
+        {"empty list",
+         SaveFileWriter::write(std::span<const std::shared_ptr<Game>>{}),
+         {0, 0, std::nullopt}},
     };
     for (const Case& c : cases) {
         SaveFileRead r = SaveFileReader::read(c.file);
@@ -139,8 +146,10 @@ TEST(SaveFileReader, SecondDistinctRecordReusesLayoutsByNegativeIds) {
     EXPECT_EQ(r.document->layoutOf(*r.document->classObject(-23)).name, "Game+Profile");
     EXPECT_EQ(r.document->layoutOf(*r.document->classObject(-39)).name, "Game+ConstructionAirport");
     // Each of the 18 repeated records costs 9 bytes instead of its full layout.
-    const Bytes classWithId{0x01, 0xe9, 0xff, 0xff, 0xff, 0xfa, 0xff, 0xff, 0xff};  // -23 reusing -6
-    EXPECT_NE(std::search(file.begin(), file.end(), classWithId.begin(), classWithId.end()), file.end());
+    const Bytes classWithId{0x01, 0xe9, 0xff, 0xff, 0xff,
+                            0xfa, 0xff, 0xff, 0xff};  // -23 reusing -6
+    EXPECT_NE(std::search(file.begin(), file.end(), classWithId.begin(), classWithId.end()),
+              file.end());
     // Two slot references instead of one (+5), then Game and Profile (9 each), 16 sites
     // (9 + 16 values each), 21 Int32 and 4 Boolean values.
     EXPECT_EQ(file.size(), blankFile().size() + 5 + 9 + 9 + 16 * (9 + 16) + 21 * 4 + 4);

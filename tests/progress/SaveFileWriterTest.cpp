@@ -21,8 +21,10 @@ TEST(SaveFileWriter, ReproducesTheFixturesByteForByte) {
 }
 
 TEST(SaveFileWriter, SizesTheArrayAsAListGrowsByAdding) {
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {9, 16}, {300, 512}};
-    for (auto [count, capacity] : cases) EXPECT_EQ(SaveFileWriter::capacityFor(count), capacity) << count;
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 4},  {4, 4},
+                                                           {5, 8}, {9, 16}, {300, 512}};
+    for (auto [count, capacity] : cases)
+        EXPECT_EQ(SaveFileWriter::capacityFor(count), capacity) << count;
 
     // 600 slots of one record: 600 references, then the 424 empty slots of a capacity of
     // 1024 as one null run with an Int32 count, then the Game record.
@@ -41,7 +43,8 @@ TEST(SaveFileWriter, RoundTripsRandomRecords) {
         content.count = static_cast<std::int32_t>(rng() % 12);
         if (content.count > 0 && rng() % 8 != 0) {
             content.userA = randomProfile(rng);
-            content.sameAsFirst = 1 + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(content.count));
+            content.sameAsFirst =
+                1 + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(content.count));
         }
         auto bytes = SaveFileWriter::write(content);
         ASSERT_TRUE(bytes) << *content.problem();
@@ -53,12 +56,11 @@ TEST(SaveFileWriter, RoundTripsRandomRecords) {
 
 TEST(SaveFileWriter, RefusesValuesNoListCanHold) {
     const SaveFileContent cases[] = {
-        {-1, 0, std::nullopt},
-        {SaveFileContent::kMaxCount + 1, 1, Game::Profile{}},
-        {0, 0, Game::Profile{}},   // a record in an empty list
-        {2, 0, Game::Profile{}},   // a record that is in no slot
-        {2, 3, Game::Profile{}},   // in more slots than there are
-        {2, 1, std::nullopt},      // no record, yet slots holding it
+        {-1, 0, std::nullopt},   {SaveFileContent::kMaxCount + 1, 1, Game::Profile{}},
+        {0, 0, Game::Profile{}},  // a record in an empty list
+        {2, 0, Game::Profile{}},  // a record that is in no slot
+        {2, 3, Game::Profile{}},  // in more slots than there are
+        {2, 1, std::nullopt},     // no record, yet slots holding it
     };
     for (const SaveFileContent& c : cases) {
         EXPECT_TRUE(c.problem()) << c.count << "/" << c.sameAsFirst;

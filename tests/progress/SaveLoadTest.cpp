@@ -37,10 +37,13 @@ protected:
     std::string savePath() const { return dir.str() + "/savedGames.gd"; }
     Bytes saved() const { return nrbf_test::readFile(savePath()); }
     void store(const Bytes& bytes) const {
-        std::ofstream(savePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(savePath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
-    static Game::Profile progressProfile() { return *SaveFileReader::read(progressFile()).content->userA; }
+    static Game::Profile progressProfile() {
+        return *SaveFileReader::read(progressFile()).content->userA;
+    }
 
     testing_support::TempDir dir;
     platform::LogCapture log;
@@ -146,7 +149,8 @@ TEST_F(SaveLoadTest, AnUnreadableFileIsMovedAsideAndTheGameGoesOnBlank) {
         store(bytes);
 
         SaveLoad::Load();
-        EXPECT_EQ(nrbf_test::readFile(savePath() + ".damaged"), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(nrbf_test::readFile(savePath() + ".damaged"), bytes)
+            << "the damaged file is kept as it was";
         EXPECT_TRUE(log.hasContaining(LogLevel::Error, "moved it to " + savePath() + ".damaged"));
         EXPECT_FALSE(log.has("Successfully Loaded Saved Data"));
         EXPECT_EQ(Game::current->userA, Game::Profile{});
@@ -177,7 +181,8 @@ TEST_F(SaveLoadTest, StoredValuesThatWouldBreakALevelStartReadAsZero) {
     Game::Profile negative;
     for (const ProfileField& field : ProfileSchema::fields()) {
         if (field.kind == ProfileField::Kind::Int32) negative.*field.intField = -5;
-        if (field.kind == ProfileField::Kind::Site) field.writeSite(negative, {-1, INT_MIN, -7, -2});
+        if (field.kind == ProfileField::Kind::Site)
+            field.writeSite(negative, {-1, INT_MIN, -7, -2});
     }
     negative.lvl2Total = 18;
     negative.dtLvl3 = INT_MAX;  // large counts are kept: they are never loop bounds

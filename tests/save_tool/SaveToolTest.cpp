@@ -30,10 +30,16 @@ ToolRun runTool(std::vector<std::string> args, const std::string& input = "") {
     return r;
 }
 
-std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-std::string fixture(const std::string& name) { return text(nrbf_test::readFile(nrbf_test::fixturePath(name))); }
+std::string text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::string fixture(const std::string& name) {
+    return text(nrbf_test::readFile(nrbf_test::fixturePath(name)));
+}
 
-bool oneLine(const std::string& s) { return !s.empty() && s.find('\n') == s.size() - 1; }
+bool oneLine(const std::string& s) {
+    return !s.empty() && s.find('\n') == s.size() - 1;
+}
 
 }  // namespace
 
@@ -100,7 +106,8 @@ TEST(SaveTool, BadInputGetsOneLineCodeTwoAndNoFile) {
 TEST(SaveTool, ShowOfAnythingButASaveFileIsBadInput) {
     testing_support::TempDir dir;
     const std::string cut = dir.write("cut.gd", fixture("blank.gd").substr(0, 300)).string();
-    for (const std::string& file : {cut, dir.str() + "/missing.gd", nrbf_test::fixturePath("blank.json"), dir.str()}) {
+    for (const std::string& file :
+         {cut, dir.str() + "/missing.gd", nrbf_test::fixturePath("blank.json"), dir.str()}) {
         ToolRun r = runTool({"show", file});
         EXPECT_EQ(r.code, SaveTool::kBadInput) << file;
         EXPECT_TRUE(oneLine(r.err)) << r.err;
@@ -109,7 +116,8 @@ TEST(SaveTool, ShowOfAnythingButASaveFileIsBadInput) {
 }
 
 TEST(SaveTool, WrongUsageIsBadInput) {
-    const std::vector<std::vector<std::string>> cases = {{}, {"show"}, {"read", "f"}, {"show", "a", "b"}};
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"show"}, {"read", "f"}, {"show", "a", "b"}};
     for (const auto& args : cases) {
         ToolRun r = runTool(args);
         EXPECT_EQ(r.code, SaveTool::kBadInput);

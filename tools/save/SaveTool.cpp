@@ -27,7 +27,8 @@ int badInput(std::ostream& err, const std::string& why) {
 
 }  // namespace
 
-int SaveTool::run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int SaveTool::run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage;
         return kOk;
@@ -52,7 +53,8 @@ int SaveTool::write(const std::string& file, std::istream& in, std::ostream& err
     char chunk[4096];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxJsonBytes) return badInput(err, "the input is too large for a save record");
+        if (text.size() > kMaxJsonBytes)
+            return badInput(err, "the input is too large for a save record");
     }
     SaveFileJsonRead json = SaveFileJson::read(text);
     if (!json.content) return badInput(err, "bad input: " + json.error);

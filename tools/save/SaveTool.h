@@ -17,7 +17,8 @@ public:
     static constexpr int kBadInput = 2;
 
     // args: the arguments after the program name.
-    static int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+    static int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
 
 private:
     static int show(const std::string& file, std::ostream& out, std::ostream& err);

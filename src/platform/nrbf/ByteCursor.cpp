@@ -39,7 +39,8 @@ std::string ByteCursor::lengthPrefixedString() {
         std::uint8_t b = u8();
         if (!ok()) return {};
         if (i == 4) {
-            // The fifth byte holds the top bits of a 31-bit length: only 0..7 fit, and it ends the length.
+            // The fifth byte holds the top bits of a 31-bit length: only 0..7 fit, and it ends the
+            // length.
             if (b > 0x07) {
                 fail();
                 return {};

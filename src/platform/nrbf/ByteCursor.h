@@ -18,7 +18,9 @@ public:
     [[nodiscard]] bool ok() const noexcept { return !failed_; }
     [[nodiscard]] std::size_t offset() const noexcept { return offset_; }
     // Bytes left to read; 0 once failed.
-    [[nodiscard]] std::size_t remaining() const noexcept { return failed_ ? 0 : bytes_.size() - offset_; }
+    [[nodiscard]] std::size_t remaining() const noexcept {
+        return failed_ ? 0 : bytes_.size() - offset_;
+    }
     [[nodiscard]] bool atEnd() const noexcept { return remaining() == 0; }
 
     std::uint8_t u8() noexcept;
@@ -31,7 +33,8 @@ public:
     std::optional<std::span<const std::uint8_t>> take(std::size_t n) noexcept;
     // The bytes read from offset start up to here.
     [[nodiscard]] std::span<const std::uint8_t> readSince(std::size_t start) const noexcept {
-        return start <= offset_ ? bytes_.subspan(start, offset_ - start) : std::span<const std::uint8_t>{};
+        return start <= offset_ ? bytes_.subspan(start, offset_ - start)
+                                : std::span<const std::uint8_t>{};
     }
     // Marks the cursor failed, for callers that find a value they cannot accept.
     void fail() noexcept { failed_ = true; }

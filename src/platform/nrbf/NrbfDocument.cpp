@@ -5,8 +5,9 @@
 namespace platform {
 
 NrbfValue NrbfArrayObject::at(std::int32_t index) const noexcept {
-    auto it = std::lower_bound(elements.begin(), elements.end(), index,
-                               [](const auto& element, std::int32_t i) { return element.first < i; });
+    auto it =
+        std::lower_bound(elements.begin(), elements.end(), index,
+                         [](const auto& element, std::int32_t i) { return element.first < i; });
     if (it == elements.end() || it->first != index) return NrbfValue::null();
     return it->second;
 }
@@ -37,8 +38,8 @@ const std::string* NrbfDocument::libraryName(std::int32_t id) const {
 }
 
 std::string NrbfDocument::decimalText(const NrbfValue& value) const {
-    if (value.kind != NrbfValue::Kind::Primitive || value.primitiveType != NrbfPrimitiveType::Decimal ||
-        value.bits >= decimals_.size()) {
+    if (value.kind != NrbfValue::Kind::Primitive ||
+        value.primitiveType != NrbfPrimitiveType::Decimal || value.bits >= decimals_.size()) {
         return {};
     }
     return decimals_[value.bits];

@@ -39,7 +39,8 @@ private:
     std::int32_t rootId_ = 0;
     std::unordered_map<std::int32_t, NrbfObject> objects_;
     std::deque<NrbfClassLayout> layouts_;  // a deque: references stay valid while it grows
-    std::unordered_map<std::int32_t, std::size_t> layoutOfObject_;  // object id -> layout, for ClassWithId
+    std::unordered_map<std::int32_t, std::size_t>
+        layoutOfObject_;  // object id -> layout, for ClassWithId
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<std::string> decimals_;
 };

@@ -72,18 +72,23 @@ enum class NrbfPrimitiveType : std::uint8_t {
     switch (type) {
         case NrbfPrimitiveType::Boolean:
         case NrbfPrimitiveType::Byte:
-        case NrbfPrimitiveType::SByte: return 1;
+        case NrbfPrimitiveType::SByte:
+            return 1;
         case NrbfPrimitiveType::Int16:
-        case NrbfPrimitiveType::UInt16: return 2;
+        case NrbfPrimitiveType::UInt16:
+            return 2;
         case NrbfPrimitiveType::Int32:
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single: return 4;
+        case NrbfPrimitiveType::Single:
+            return 4;
         case NrbfPrimitiveType::Int64:
         case NrbfPrimitiveType::UInt64:
         case NrbfPrimitiveType::Double:
         case NrbfPrimitiveType::TimeSpan:
-        case NrbfPrimitiveType::DateTime: return 8;
-        default: return 0;
+        case NrbfPrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 

@@ -19,8 +19,8 @@ namespace platform {
 struct NrbfMemberType {
     NrbfBinaryType binaryType = NrbfBinaryType::Primitive;
     NrbfPrimitiveType primitiveType = NrbfPrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string className;                                       // SystemClass and Class
-    std::int32_t libraryId = 0;                                  // Class
+    std::string className;                                      // SystemClass and Class
+    std::int32_t libraryId = 0;                                 // Class
 
     [[nodiscard]] static NrbfMemberType primitive(NrbfPrimitiveType type) {
         return {NrbfBinaryType::Primitive, type, {}, 0};
@@ -68,19 +68,23 @@ struct NrbfValue {
     std::uint64_t bits = 0;
 
     [[nodiscard]] static NrbfValue null() { return {}; }
-    [[nodiscard]] static NrbfValue reference(std::int32_t id) { return {Kind::Reference, {}, id, 0}; }
+    [[nodiscard]] static NrbfValue reference(std::int32_t id) {
+        return {Kind::Reference, {}, id, 0};
+    }
     [[nodiscard]] static NrbfValue primitive(NrbfPrimitiveType type, std::uint64_t raw) {
         return {Kind::Primitive, type, 0, raw};
     }
     [[nodiscard]] bool isNull() const noexcept { return kind == Kind::Null; }
     [[nodiscard]] bool isReference() const noexcept { return kind == Kind::Reference; }
     [[nodiscard]] std::optional<std::int32_t> asInt32() const noexcept {
-        if (kind != Kind::Primitive || primitiveType != NrbfPrimitiveType::Int32) return std::nullopt;
+        if (kind != Kind::Primitive || primitiveType != NrbfPrimitiveType::Int32)
+            return std::nullopt;
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
     }
     // Any non-zero byte is true, as a .NET reader takes it.
     [[nodiscard]] std::optional<bool> asBoolean() const noexcept {
-        if (kind != Kind::Primitive || primitiveType != NrbfPrimitiveType::Boolean) return std::nullopt;
+        if (kind != Kind::Primitive || primitiveType != NrbfPrimitiveType::Boolean)
+            return std::nullopt;
         return bits != 0;
     }
     bool operator==(const NrbfValue&) const = default;
@@ -113,6 +117,7 @@ struct NrbfPrimitiveArrayObject {
     std::vector<std::uint8_t> bytes;
 };
 
-using NrbfObject = std::variant<NrbfClassObject, NrbfArrayObject, NrbfStringObject, NrbfPrimitiveArrayObject>;
+using NrbfObject =
+    std::variant<NrbfClassObject, NrbfArrayObject, NrbfStringObject, NrbfPrimitiveArrayObject>;
 
 }  // namespace platform

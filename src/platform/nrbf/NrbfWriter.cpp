@@ -3,7 +3,9 @@
 namespace platform {
 namespace {
 
-std::uint8_t code(NrbfRecordType t) { return static_cast<std::uint8_t>(t); }
+std::uint8_t code(NrbfRecordType t) {
+    return static_cast<std::uint8_t>(t);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void NrbfWriter::library(std::int32_t libraryId, std::string_view name) {
 }
 
 void NrbfWriter::classRecord(std::int32_t objectId, const NrbfClassLayout& layout) {
-    std::pair<std::string, std::int64_t> key{layout.name, layout.libraryId ? *layout.libraryId : -1};
+    std::pair<std::string, std::int64_t> key{layout.name,
+                                             layout.libraryId ? *layout.libraryId : -1};
     if (auto it = layouts_.find(key); it != layouts_.end()) {
         byte(code(NrbfRecordType::ClassWithId));
         int32(objectId);
@@ -60,17 +63,23 @@ void NrbfWriter::classRecord(std::int32_t objectId, const NrbfClassLayout& layou
 void NrbfWriter::memberTypeInfo(const NrbfMemberType& type) {
     switch (type.binaryType) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: byte(static_cast<std::uint8_t>(type.primitiveType)); break;
-        case NrbfBinaryType::SystemClass: string(type.className); break;
+        case NrbfBinaryType::PrimitiveArray:
+            byte(static_cast<std::uint8_t>(type.primitiveType));
+            break;
+        case NrbfBinaryType::SystemClass:
+            string(type.className);
+            break;
         case NrbfBinaryType::Class:
             string(type.className);
             int32(type.libraryId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void NrbfWriter::binaryArray(std::int32_t objectId, std::int32_t length, const NrbfMemberType& elementType) {
+void NrbfWriter::binaryArray(std::int32_t objectId, std::int32_t length,
+                             const NrbfMemberType& elementType) {
     byte(code(NrbfRecordType::BinaryArray));
     int32(objectId);
     byte(0);   // single-dimension
@@ -80,9 +89,13 @@ void NrbfWriter::binaryArray(std::int32_t objectId, std::int32_t length, const N
     memberTypeInfo(elementType);
 }
 
-void NrbfWriter::int32Value(std::int32_t value) { int32(value); }
+void NrbfWriter::int32Value(std::int32_t value) {
+    int32(value);
+}
 
-void NrbfWriter::booleanValue(bool value) { byte(value ? 1 : 0); }
+void NrbfWriter::booleanValue(bool value) {
+    byte(value ? 1 : 0);
+}
 
 void NrbfWriter::memberReference(std::int32_t objectId) {
     byte(code(NrbfRecordType::MemberReference));
@@ -102,6 +115,8 @@ void NrbfWriter::nulls(std::int32_t count) {
     }
 }
 
-void NrbfWriter::messageEnd() { byte(code(NrbfRecordType::MessageEnd)); }
+void NrbfWriter::messageEnd() {
+    byte(code(NrbfRecordType::MessageEnd));
+}
 
 }  // namespace platform
