@@ -1,10 +1,13 @@
 #include "dialogue/NewTextBox.h"
 
 #include "platform/Animator.h"
+#include "localization/Localizer.h"
 #include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
 
 namespace wheelwise {
 
@@ -38,7 +41,9 @@ void NewTextBox::PlayMessage() {
     NewTextBoxMessage* message = currentMessage_.get();
     if (!message) return;
     if (platform::Object* back = dropZoneBack.get()) back->setActive(message->useBorder);
-    shownText_ = message->enterText;  // looked up in the language table once it is in place
+    // The whole line shows at once; a missing key shows the not-found text.
+    shownText_ = Localizer::Localize(message->enterText, Localizer::FormatOptions::DEFAULT);
+    if (platform::UIText* label = textfield.get()) label->SetText(shownText_);
     object().setActive(true);
     lastRoutine_ = startSequence("Talk", talk(message->voToPlay));
 }
@@ -129,6 +134,7 @@ platform::Sequence NewTextBox::hideAfterClose() {
 
 WHEELWISE_REGISTER(NewTextBox) {
     f.field("textBox", &NewTextBox::textBox);
+    f.field("textfield", &NewTextBox::textfield);
     f.field("dropZoneBack", &NewTextBox::dropZoneBack);
     f.field("audioObject", &NewTextBox::audioObject);
     f.field("radioOn", &NewTextBox::radioOn);

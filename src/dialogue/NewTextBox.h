@@ -21,6 +21,7 @@ namespace platform {
 class Animator;
 class AudioSource;
 class Object;
+class UIImage;
 class UIText;
 }  // namespace platform
 
@@ -28,7 +29,7 @@ namespace wheelwise {
 
 class NewTextBox : public platform::Component {
 public:
-    platform::Ref<platform::Object> textBox;       // the panel's picture
+    platform::Ref<platform::UIImage> textBox;      // the panel's picture
     platform::Ref<platform::UIText> textfield;     // receives the localized line
     platform::Ref<platform::Object> dropZoneBack;  // back panel, shown when the message uses a border
     platform::Ref<platform::AudioSource> audioObject;  // plays the radio sounds and the voice

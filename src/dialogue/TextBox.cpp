@@ -6,6 +6,8 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
 
 namespace wheelwise {
 
@@ -38,6 +40,7 @@ void TextBox::RadioOffSound() {
 
 void TextBox::showText(const std::string& text) {
     shownText_ = text;
+    if (platform::UIText* label = textfield.get()) label->SetText(text);
 }
 
 void TextBox::onDisable() {
@@ -104,6 +107,7 @@ platform::Sequence TextBox::talk(platform::AudioClipRef voice, platform::Ref<pla
 
 WHEELWISE_REGISTER(TextBox) {
     f.field("textBox", &TextBox::textBox);
+    f.field("textfield", &TextBox::textfield);
     f.field("audioObject", &TextBox::audioObject);
     f.field("radioOn", &TextBox::radioOn);
     f.field("radioOff", &TextBox::radioOff);

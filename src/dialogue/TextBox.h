@@ -20,6 +20,7 @@
 namespace platform {
 class AudioSource;
 class Object;
+class UIImage;
 class UIText;
 }  // namespace platform
 
@@ -31,7 +32,7 @@ class TextBox : public platform::Component {
 public:
     static constexpr float kDefaultTalkTime = 5.0f;  // seconds a line without a voice lasts
 
-    platform::Ref<platform::Object> textBox;       // the box's picture
+    platform::Ref<platform::UIImage> textBox;      // the box's picture
     platform::Ref<platform::UIText> textfield;     // receives the hint text
     platform::Ref<platform::AudioSource> audioObject;
     platform::AudioClipRef radioOn, radioOff;

@@ -2,6 +2,7 @@
 
 #include "dialogue/TextBox.h"
 #include "platform/Animator.h"
+#include "platform/Collider2D.h"
 #include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -58,6 +59,12 @@ void UIHintVolume::ResetCanvas() {
 void UIHintVolume::StartTextBox() { start(Start::Direct, nullptr); }
 
 void UIHintVolume::NutsBoltsText() { start(Start::Unchecked, nullptr); }
+
+void UIHintVolume::StartTextBox(platform::Collider2D& other) { startEntering(other.object()); }
+
+void UIHintVolume::onTriggerEnter2D(platform::Collider2D& other) { startEntering(other.object()); }
+
+void UIHintVolume::onTriggerExit2D(platform::Collider2D& /*other*/) { leaving(); }
 
 void UIHintVolume::startEntering(platform::Object& body) {
     if (!body.compareTag(kEventTag)) return;

@@ -64,6 +64,8 @@ public:
     void ResetCanvas();
 
     void update() override;
+    void onTriggerEnter2D(platform::Collider2D& other) override;
+    void onTriggerExit2D(platform::Collider2D& other) override;
 
 private:
     enum class Start { Entering, Direct, Unchecked };
