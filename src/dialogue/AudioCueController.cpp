@@ -10,6 +10,11 @@ platform::Ref<AudioCueController> AudioCueController::instance;
 
 void AudioCueController::awake() { instance = this; }
 
+void AudioCueController::onEnable() {
+    // Switching the object off ends the countdown; the quiet time left goes on from here.
+    if (cueTimer_ > 0 && !isSequenceRunning("CueCountdown")) startSequence("CueCountdown", countdown());
+}
+
 void AudioCueController::onDestroy() {
     if (instance.get() == this) instance.reset();
 }

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] float cueTimer() const noexcept { return cueTimer_; }
 
     void awake() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
