@@ -1,0 +1,79 @@
+#include "frontend/Pause.h"
+
+#include "jobs/CollectibleSounds.h"
+#include "platform/AudioSource.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+
+namespace wheelwise {
+
+platform::Ref<Pause> Pause::instance;
+
+WHEELWISE_REGISTER(Pause) {
+    f.field("returnHome", &Pause::returnHome);
+    f.field("playButton", &Pause::playButton);
+    f.field("pauseButton", &Pause::pauseButton);
+    f.field("fadeObj", &Pause::fadeObj);
+    f.field("returnButton", &Pause::returnButton);
+    f.field("changeVehicle", &Pause::changeVehicle);
+    f.field("pauseDisplay", &Pause::pauseDisplay);
+    f.field("timer", &Pause::timer);
+    f.field("allowGamePause", &Pause::allowGamePause);
+    f.op("PauseGame", &Pause::PauseGame);
+    f.op("AllowPause", &Pause::AllowPause);
+    f.op("Test", &Pause::Test);
+}
+
+namespace {
+void show(const platform::Ref<platform::Object>& o, bool on) {
+    if (platform::Object* obj = o.get()) obj->setActive(on);
+}
+}  // namespace
+
+void Pause::awake() { instance = this; }
+
+void Pause::start() {
+    if (platform::Object* g = engine().findWithTag("GeneralSFX")) {
+        genSFX_ = g;
+        genSource_ = g->getComponent<platform::AudioSource>();
+        genSounds_ = g->getComponent<CollectibleSounds>();
+    }
+}
+
+void Pause::play(int sound) {
+    platform::AudioSource* src = genSource_.get();
+    CollectibleSounds* table = genSounds_.get();
+    if (!src || !table) return;
+    if (auto clip = table->clip(static_cast<CollectibleSound>(sound))) src->play(clip);
+}
+
+void Pause::PauseGame() {
+    auto& clock = engine().clock();
+    if (clock.timeScale() == 1.0f) {
+        clock.setTimeScale(0);
+        play(static_cast<int>(CollectibleSound::job_collect));
+        show(returnHome, true);
+        isGamePaused = true;
+        show(fadeObj, true);
+        show(playButton, true);
+        show(returnButton, true);
+        show(pauseDisplay, true);
+        if (allowGamePause) show(changeVehicle, true);
+        show(timer, false);
+        show(pauseButton, false);
+    } else {
+        isGamePaused = false;
+        play(static_cast<int>(CollectibleSound::job_collectible_drop_water));
+        show(returnHome, false);
+        show(fadeObj, false);
+        show(playButton, false);
+        show(returnButton, false);
+        show(pauseDisplay, false);
+        if (allowGamePause) show(changeVehicle, false);
+        show(timer, true);
+        show(pauseButton, true);
+        clock.setTimeScale(1);
+    }
+}
+
+}  // namespace wheelwise

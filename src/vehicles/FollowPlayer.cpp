@@ -1,0 +1,42 @@
+#include "vehicles/FollowPlayer.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+
+namespace wheelwise {
+
+WHEELWISE_REGISTER(FollowPlayer) {
+    f.field("enableTrack", &FollowPlayer::enableTrack);
+    f.field("player", &FollowPlayer::player);
+    f.field("panSpeed", &FollowPlayer::panSpeed);
+    f.op("SetPlayer", &FollowPlayer::SetPlayer);
+    f.op("Warp", &FollowPlayer::Warp);
+}
+
+platform::Object* FollowPlayer::mainCamera() const { return engine().findWithTag("MainCamera"); }
+
+void FollowPlayer::SetPlayer() { player = engine().findWithTag("Track"); }
+
+void FollowPlayer::start() {
+    SetPlayer();
+    originalPanSpeed = panSpeed;
+}
+
+void FollowPlayer::fixedUpdate() {
+    if (!enableTrack) return;
+    platform::Object* cam = mainCamera();
+    platform::Object* target = player.get();
+    if (!cam || !target) return;
+    const platform::Vec3 goal{target->position().x, target->position().y, -10};
+    const float t = engine().clock().fixedDeltaTime() * static_cast<float>(panSpeed);
+    cam->setPosition(platform::lerp(cam->position(), goal, t));
+}
+
+void FollowPlayer::Warp() {
+    platform::Object* cam = mainCamera();
+    platform::Object* target = player.get();
+    if (!cam || !target) return;
+    cam->setPosition(platform::Vec3{target->position().x, target->position().y, -10});
+}
+
+}  // namespace wheelwise
