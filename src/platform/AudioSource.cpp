@@ -31,8 +31,10 @@ AudioSystem* AudioSource::audio() {
 bool AudioSource::canPlay(const char* what) {
     if (!audio()) return false;
     if (!isActiveAndEnabled()) {
-        Log::warning(std::string("AudioSource on '") + object().path() + "': cannot " + what +
-                     " while switched off");
+        if (!warnedOff_)
+            Log::warning(std::string("AudioSource on '") + object().path() + "': cannot " + what +
+                         " while switched off");
+        warnedOff_ = true;
         return false;
     }
     return true;

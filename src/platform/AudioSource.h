@@ -3,9 +3,9 @@
 // AudioSystem.h); the game's pause does not pause them.
 //
 // Rules: a player plays only while it is enabled on an active object (a call otherwise logs
-// and does nothing); switching it off or destroying it stops all of its sounds. `volume` and
-// `mute` may be changed at any time and reach the sounds at the player's next update (or at
-// once through setVolume); `loop` is read when a clip starts. Without an AudioSystem in the
+// once per player and does nothing); switching it off or destroying it stops all of its
+// sounds. `volume` and `mute` may be changed at any time and reach the sounds at the player's
+// next update (or at once through setVolume); `loop` is read when a clip starts. Without an AudioSystem in the
 // engine the player logs once and stays silent: isPlaying() is false.
 #pragma once
 
@@ -52,6 +52,7 @@ private:
 
     AudioSystem* system_ = nullptr;
     bool lookedUp_ = false;
+    bool warnedOff_ = false;  // a call while switched off is logged once per player
     SoundId sound_;
     float appliedVolume_ = -1;
 };

@@ -164,9 +164,10 @@ TEST_F(Player, ASwitchedOffPlayerRefusesToPlay) {
     source->setEnabled(false);
     LogCapture log;
     source->play();
+    source->playOneShot(blip);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(audio->playing().empty());
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u) << "once per player, not once per call";
 }
 
 TEST_F(Player, PlayOnAwakePlaysEachTimeThePlayerIsSwitchedOn) {
