@@ -5,8 +5,8 @@
 // Rules: a player plays only while it is enabled on an active object (a call otherwise logs
 // once per player and does nothing); switching it off or destroying it stops all of its
 // sounds. `volume` and `mute` may be changed at any time and reach the sounds at the player's
-// next update (or at once through setVolume); `loop` is read when a clip starts. Without an AudioSystem in the
-// engine the player logs once and stays silent: isPlaying() is false.
+// next update (or at once through setVolume); `loop` is read when a clip starts. Without an
+// AudioSystem in the engine the player logs once and stays silent: isPlaying() is false.
 #pragma once
 
 #include "AudioClip.h"
