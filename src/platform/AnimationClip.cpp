@@ -13,8 +13,8 @@ struct PropertyName {
 };
 constexpr PropertyName kProperties[] = {
     {"position.x", AnimatedProperty::PositionX}, {"position.y", AnimatedProperty::PositionY},
-    {"rotation", AnimatedProperty::Rotation},     {"scale.x", AnimatedProperty::ScaleX},
-    {"scale.y", AnimatedProperty::ScaleY},        {"opacity", AnimatedProperty::Opacity},
+    {"rotation", AnimatedProperty::Rotation},    {"scale.x", AnimatedProperty::ScaleX},
+    {"scale.y", AnimatedProperty::ScaleY},       {"opacity", AnimatedProperty::Opacity},
     {"active", AnimatedProperty::Active},
 };
 
@@ -37,7 +37,8 @@ bool readTrack(const nlohmann::json& t, std::vector<AnimationTrack>& out, std::s
         track.path = p->get<std::string>();
     }
     auto prop = t.find("property");
-    if (prop == t.end() || !prop->is_string()) return (error = "a track needs a \"property\""), false;
+    if (prop == t.end() || !prop->is_string())
+        return (error = "a track needs a \"property\""), false;
     const std::string propName = prop->get<std::string>();
     bool uniformScale = propName == "scale";
     bool known = uniformScale;
@@ -48,7 +49,8 @@ bool readTrack(const nlohmann::json& t, std::vector<AnimationTrack>& out, std::s
         }
     if (!known)
         return (error = "unknown property '" + propName +
-                        "' (position.x, position.y, rotation, scale, scale.x, scale.y, opacity, active)"),
+                        "' (position.x, position.y, rotation, scale, scale.x, scale.y, opacity, "
+                        "active)"),
                false;
     if (uniformScale) track.property = AnimatedProperty::ScaleX;
     if (auto ip = t.find("interpolation"); ip != t.end()) {
@@ -63,10 +65,12 @@ bool readTrack(const nlohmann::json& t, std::vector<AnimationTrack>& out, std::s
         return (error = "track '" + propName + "' needs \"keys\": [[time, value], ...]"), false;
     for (const auto& k : *keys) {
         Keyframe key;
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !readValue(k[1], track.property, key.value))
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number() ||
+            !readValue(k[1], track.property, key.value))
             return (error = "track '" + propName + "': a key is [time, value]"), false;
         key.time = k[0].get<float>();
-        if (key.time < 0) return (error = "track '" + propName + "': a key time is negative"), false;
+        if (key.time < 0)
+            return (error = "track '" + propName + "': a key time is negative"), false;
         track.keys.push_back(key);
     }
     std::stable_sort(track.keys.begin(), track.keys.end(),
@@ -99,7 +103,9 @@ bool readEvent(const nlohmann::json& e, AnimationEvent& out, std::string& error)
         else if (arg->is_string())
             out.arg = OperationArg::ofString(arg->get<std::string>());
         else
-            return (error = "event '" + out.operation + "': \"arg\" must be a number, true/false or text"), false;
+            return (error = "event '" + out.operation +
+                            "': \"arg\" must be a number, true/false or text"),
+                   false;
     }
     return true;
 }
@@ -129,32 +135,39 @@ bool AnimationClip::parse(const std::string& clipName, const nlohmann::json& j, 
             return (error = "clip '" + clipName + "': unknown key '" + it.key() + "'"), false;
     float lastTime = 0;
     if (auto tracks = j.find("tracks"); tracks != j.end()) {
-        if (!tracks->is_array()) return (error = "clip '" + clipName + "': \"tracks\" must be a list"), false;
+        if (!tracks->is_array())
+            return (error = "clip '" + clipName + "': \"tracks\" must be a list"), false;
         for (const auto& t : *tracks) {
-            if (!readTrack(t, out.tracks, error)) return (error = "clip '" + clipName + "': " + error), false;
+            if (!readTrack(t, out.tracks, error))
+                return (error = "clip '" + clipName + "': " + error), false;
             lastTime = std::max(lastTime, out.tracks.back().keys.back().time);
         }
     }
     if (auto events = j.find("events"); events != j.end()) {
-        if (!events->is_array()) return (error = "clip '" + clipName + "': \"events\" must be a list"), false;
+        if (!events->is_array())
+            return (error = "clip '" + clipName + "': \"events\" must be a list"), false;
         for (const auto& e : *events) {
             AnimationEvent ev;
-            if (!readEvent(e, ev, error)) return (error = "clip '" + clipName + "': " + error), false;
+            if (!readEvent(e, ev, error))
+                return (error = "clip '" + clipName + "': " + error), false;
             lastTime = std::max(lastTime, ev.time);
             out.events.push_back(std::move(ev));
         }
-        std::stable_sort(out.events.begin(), out.events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        std::stable_sort(
+            out.events.begin(), out.events.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
     out.length = lastTime;
     if (auto length = j.find("length"); length != j.end()) {
         if (!length->is_number() || length->get<float>() < 0)
-            return (error = "clip '" + clipName + "': \"length\" must be a number of seconds"), false;
+            return (error = "clip '" + clipName + "': \"length\" must be a number of seconds"),
+                   false;
         out.length = length->get<float>();
     }
     for (const AnimationEvent& ev : out.events)
         if (ev.time > out.length)
-            return (error = "clip '" + clipName + "': event '" + ev.operation + "' comes after the clip's length"),
+            return (error = "clip '" + clipName + "': event '" + ev.operation +
+                            "' comes after the clip's length"),
                    false;
     return true;
 }

@@ -19,7 +19,15 @@
 
 namespace platform {
 
-enum class AnimatedProperty : std::uint8_t { PositionX, PositionY, Rotation, ScaleX, ScaleY, Opacity, Active };
+enum class AnimatedProperty : std::uint8_t {
+    PositionX,
+    PositionY,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    Opacity,
+    Active
+};
 
 struct Keyframe {
     float time = 0;   // seconds into the clip
@@ -29,7 +37,7 @@ struct Keyframe {
 struct AnimationTrack {
     std::string path;  // below the animator's object, "a/b"; "" is the object itself
     AnimatedProperty property = AnimatedProperty::PositionX;
-    bool step = false;  // hold each key until the next (always so for "active")
+    bool step = false;           // hold each key until the next (always so for "active")
     std::vector<Keyframe> keys;  // sorted by time, at least one
 
     // The value at `time`: the first key's before it, the last key's after it.
@@ -50,7 +58,8 @@ public:
     std::vector<AnimationEvent> events;  // sorted by time
 
     // Reads a clip; false with the reason in `error`.
-    static bool parse(const std::string& clipName, const nlohmann::json& j, AnimationClip& out, std::string& error);
+    static bool parse(const std::string& clipName, const nlohmann::json& j, AnimationClip& out,
+                      std::string& error);
 };
 
 }  // namespace platform

@@ -19,7 +19,9 @@ constexpr int kMaxPassesPerStep = 16;
 
 const std::string kNoState;
 
-bool isFlag(ParameterType t) { return t == ParameterType::Trigger || t == ParameterType::Bool; }
+bool isFlag(ParameterType t) {
+    return t == ParameterType::Trigger || t == ParameterType::Bool;
+}
 
 }  // namespace
 
@@ -74,8 +76,8 @@ int Animator::lookUp(const std::string& name, Access access) const {
     if (!controller_) return -1;
     const int i = controller_->parameterIndex(name);
     if (i < 0) {
-        warnOnce("p:" + name, "Animator on '" + object().path() + "': no parameter '" + name + "' in '" +
-                                  controller_->path + "'");
+        warnOnce("p:" + name, "Animator on '" + object().path() + "': no parameter '" + name +
+                                  "' in '" + controller_->path + "'");
         return -1;
     }
     if (!usable({i}, access)) return -1;
@@ -83,11 +85,13 @@ int Animator::lookUp(const std::string& name, Access access) const {
 }
 
 bool Animator::usable(ParameterId id, Access access) const {
-    if (!controller_ || id.index < 0 || static_cast<std::size_t>(id.index) >= values_.size()) return false;
+    if (!controller_ || id.index < 0 || static_cast<std::size_t>(id.index) >= values_.size())
+        return false;
     const AnimatorParameter& p = controller_->parameters[static_cast<std::size_t>(id.index)];
     if (isFlag(p.type) == (access == Access::Flag)) return true;
-    warnOnce("t:" + p.name, "Animator on '" + object().path() + "': parameter '" + p.name + "' is a " +
-                                (isFlag(p.type) ? "trigger or bool" : "number") + ", not a " +
+    warnOnce("t:" + p.name, "Animator on '" + object().path() + "': parameter '" + p.name +
+                                "' is a " + (isFlag(p.type) ? "trigger or bool" : "number") +
+                                ", not a " +
                                 (access == Access::Flag ? "trigger or bool" : "number"));
     return false;
 }
@@ -96,20 +100,26 @@ ParameterId Animator::parameter(const std::string& name) const {
     if (!controller_) return {};
     const int i = controller_->parameterIndex(name);
     if (i < 0)
-        warnOnce("p:" + name, "Animator on '" + object().path() + "': no parameter '" + name + "' in '" +
-                                  controller_->path + "'");
+        warnOnce("p:" + name, "Animator on '" + object().path() + "': no parameter '" + name +
+                                  "' in '" + controller_->path + "'");
     return {i};
 }
 
-void Animator::setTrigger(const std::string& name) { setTrigger(ParameterId{lookUp(name, Access::Flag)}); }
+void Animator::setTrigger(const std::string& name) {
+    setTrigger(ParameterId{lookUp(name, Access::Flag)});
+}
 
 void Animator::setTrigger(ParameterId id) {
     if (usable(id, Access::Flag)) values_[static_cast<std::size_t>(id.index)] = 1;
 }
 
-void Animator::resetTrigger(const std::string& name) { setBool(ParameterId{lookUp(name, Access::Flag)}, false); }
+void Animator::resetTrigger(const std::string& name) {
+    setBool(ParameterId{lookUp(name, Access::Flag)}, false);
+}
 
-void Animator::setBool(const std::string& name, bool value) { setBool(ParameterId{lookUp(name, Access::Flag)}, value); }
+void Animator::setBool(const std::string& name, bool value) {
+    setBool(ParameterId{lookUp(name, Access::Flag)}, value);
+}
 
 void Animator::setBool(ParameterId id, bool value) {
     if (usable(id, Access::Flag)) values_[static_cast<std::size_t>(id.index)] = value ? 1.0f : 0.0f;
@@ -126,7 +136,8 @@ void Animator::setFloat(const std::string& name, float value) {
 
 void Animator::setFloat(ParameterId id, float value) {
     if (!usable(id, Access::Number)) return;
-    const bool isInt = controller_->parameters[static_cast<std::size_t>(id.index)].type == ParameterType::Int;
+    const bool isInt =
+        controller_->parameters[static_cast<std::size_t>(id.index)].type == ParameterType::Int;
     values_[static_cast<std::size_t>(id.index)] = isInt ? std::round(value) : value;
 }
 
@@ -151,15 +162,16 @@ void Animator::play(const std::string& stateName) {
     if (!controller_) return;
     const int s = controller_->stateIndex(stateName);
     if (s < 0) {
-        warnOnce("s:" + stateName, "Animator on '" + object().path() + "': no state '" + stateName + "' in '" +
-                                       controller_->path + "'");
+        warnOnce("s:" + stateName, "Animator on '" + object().path() + "': no state '" + stateName +
+                                       "' in '" + controller_->path + "'");
         return;
     }
     enter(s);
 }
 
 bool Animator::isInState(std::string_view stateName) const {
-    return controller_ && state_ >= 0 && controller_->states[static_cast<std::size_t>(state_)].name == stateName;
+    return controller_ && state_ >= 0 &&
+           controller_->states[static_cast<std::size_t>(state_)].name == stateName;
 }
 
 const std::string& Animator::currentStateName() const {
@@ -207,8 +219,9 @@ void Animator::bind() {
     for (const AnimationTrack& track : c->tracks) {
         Object* target = track.path.empty() ? &object() : object().findChild(track.path);
         if (!target) {
-            warnOnce("o:" + c->name + ":" + track.path, "Animator on '" + object().path() + "': clip '" + c->name +
-                                                            "' animates '" + track.path + "', which is not there");
+            warnOnce("o:" + c->name + ":" + track.path, "Animator on '" + object().path() +
+                                                            "': clip '" + c->name + "' animates '" +
+                                                            track.path + "', which is not there");
             continue;
         }
         Binding b;
@@ -219,9 +232,9 @@ void Animator::bind() {
                 if (auto* t = dynamic_cast<Tintable*>(comp.get()); t && !comp->destroyed())
                     b.tints.push_back({comp.get(), t});
             if (b.tints.empty())
-                warnOnce("f:" + c->name + ":" + track.path, "Animator on '" + object().path() + "': clip '" +
-                                                                c->name + "' fades '" + target->path() +
-                                                                "', which has nothing to fade");
+                warnOnce("f:" + c->name + ":" + track.path,
+                         "Animator on '" + object().path() + "': clip '" + c->name + "' fades '" +
+                             target->path() + "', which has nothing to fade");
         }
         bindings_.push_back(std::move(b));
     }
@@ -234,12 +247,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const noexcept {
         const float v = values_[static_cast<std::size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::IsSet: ok = v != 0; break;
-            case ConditionMode::IsClear: ok = v == 0; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEquals: ok = v != c.threshold; break;
+            case ConditionMode::IsSet:
+                ok = v != 0;
+                break;
+            case ConditionMode::IsClear:
+                ok = v == 0;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEquals:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -275,12 +300,14 @@ double Animator::earliestExit(double from, double to) const noexcept {
 
 void Animator::take(const AnimatorTransition& t) {
     for (const TransitionCondition& c : t.conditions)
-        if (controller_->parameters[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
+        if (controller_->parameters[static_cast<std::size_t>(c.parameter)].type ==
+            ParameterType::Trigger)
             values_[static_cast<std::size_t>(c.parameter)] = 0;
     enter(t.to);
 }
 
-// --- playing --------------------------------------------------------------------------------------
+// --- playing
+// --------------------------------------------------------------------------------------
 
 void Animator::advance(float seconds) {
     if (!controller_ || state_ < 0) return;
@@ -314,7 +341,9 @@ bool Animator::moveTo(double stateTime) {
     needsPose_ = false;
     const double length = clipLength();
     const bool loops = controller_->states[static_cast<std::size_t>(state_)].loop;
-    const double clipTime = length <= 0 ? 0 : loops ? std::fmod(stateTime, length) : std::min(stateTime, length);
+    const double clipTime = length <= 0 ? 0
+                            : loops     ? std::fmod(stateTime, length)
+                                        : std::min(stateTime, length);
     if (!applyPose(clipTime) || interrupted(generation)) return false;
     return fireEvents(from, stateTime);
 }
@@ -386,8 +415,9 @@ bool Animator::fireEvents(double from, double to) {
             const double at = static_cast<double>(pass) * length + e.time;
             if (at <= from || at > to) continue;
             if (object().callOperation(e.operation, e.arg) == 0)
-                warnOnce("e:" + e.operation, "Animator on '" + object().path() + "': clip '" + c->name +
-                                                 "' calls '" + e.operation + "', which no component here offers");
+                warnOnce("e:" + e.operation, "Animator on '" + object().path() + "': clip '" +
+                                                 c->name + "' calls '" + e.operation +
+                                                 "', which no component here offers");
             if (interrupted(generation)) return false;
         }
     }

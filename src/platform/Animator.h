@@ -44,7 +44,7 @@ struct ParameterId {
 class Animator : public Component {
 public:
     std::string controller;  // path under content/, e.g. "Animations/Bubble.json"
-    float speed = 1;          // multiplies every state's speed; 0 holds
+    float speed = 1;         // multiplies every state's speed; 0 holds
     bool unscaledTime = false;
     bool keepStateOnDisable = false;
 

@@ -31,7 +31,10 @@ bool readParameters(const json& list, AnimatorController& c, std::string& error)
     if (!list.is_array()) return (error = "\"parameters\" must be a list"), false;
     for (const auto& p : list) {
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type"))
-            return (error = "a parameter is {\"name\": ..., \"type\": \"trigger\"|\"bool\"|\"float\"|\"int\"}"), false;
+            return (error =
+                        "a parameter is {\"name\": ..., \"type\": "
+                        "\"trigger\"|\"bool\"|\"float\"|\"int\"}"),
+                   false;
         AnimatorParameter param;
         param.name = p["name"].get<std::string>();
         const std::string what = "parameter '" + param.name + "'";
@@ -48,9 +51,12 @@ bool readParameters(const json& list, AnimatorController& c, std::string& error)
         else
             return (error = what + ": type must be trigger, bool, float or int"), false;
         if (auto d = p.find("default"); d != p.end()) {
-            const bool flag = param.type == ParameterType::Bool || param.type == ParameterType::Trigger;
+            const bool flag =
+                param.type == ParameterType::Bool || param.type == ParameterType::Trigger;
             if (flag ? !d->is_boolean() : !d->is_number())
-                return (error = what + ": the default must be " + (flag ? "true or false" : "a number")), false;
+                return (error = what + ": the default must be " +
+                                (flag ? "true or false" : "a number")),
+                       false;
             if (flag)
                 param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
             else if (param.type == ParameterType::Int)
@@ -81,15 +87,18 @@ int clipIndex(const AnimatorController& c, std::string_view name) {
 }
 
 bool readStates(const json& list, AnimatorController& c, std::string& error) {
-    if (!list.is_array() || list.empty()) return (error = "\"states\" must be a list of at least one state"), false;
+    if (!list.is_array() || list.empty())
+        return (error = "\"states\" must be a list of at least one state"), false;
     for (const auto& s : list) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
             return (error = "a state needs a \"name\""), false;
         AnimatorState state;
         state.name = s["name"].get<std::string>();
         const std::string what = "state '" + state.name + "'";
-        if (!onlyKeys(s, {"name", "clip", "speed", "speedParameter", "loop"}, what, error)) return false;
-        if (state.name == "Any") return (error = "\"Any\" is reserved for transitions from every state"), false;
+        if (!onlyKeys(s, {"name", "clip", "speed", "speedParameter", "loop"}, what, error))
+            return false;
+        if (state.name == "Any")
+            return (error = "\"Any\" is reserved for transitions from every state"), false;
         if (c.stateIndex(state.name) >= 0) return (error = what + " is listed twice"), false;
         if (auto clip = s.find("clip"); clip != s.end()) {
             if (!clip->is_string() || (state.clip = clipIndex(c, clip->get<std::string>())) < 0)
@@ -103,11 +112,13 @@ bool readStates(const json& list, AnimatorController& c, std::string& error) {
         if (auto sp = s.find("speedParameter"); sp != s.end()) {
             state.speedParameter = sp->is_string() ? c.parameterIndex(sp->get<std::string>()) : -1;
             if (state.speedParameter < 0 ||
-                c.parameters[static_cast<std::size_t>(state.speedParameter)].type != ParameterType::Float)
+                c.parameters[static_cast<std::size_t>(state.speedParameter)].type !=
+                    ParameterType::Float)
                 return (error = what + ": \"speedParameter\" must name a float parameter"), false;
         }
         if (auto loop = s.find("loop"); loop != s.end()) {
-            if (!loop->is_boolean()) return (error = what + ": \"loop\" must be true or false"), false;
+            if (!loop->is_boolean())
+                return (error = what + ": \"loop\" must be true or false"), false;
             state.loop = loop->get<bool>();
         }
         c.states.push_back(std::move(state));
@@ -115,18 +126,21 @@ bool readStates(const json& list, AnimatorController& c, std::string& error) {
     return true;
 }
 
-bool readCondition(const json& j, const AnimatorController& c, TransitionCondition& out, std::string& error) {
+bool readCondition(const json& j, const AnimatorController& c, TransitionCondition& out,
+                   std::string& error) {
     if (!j.is_object() || !j.contains("parameter") || !j["parameter"].is_string())
         return (error = "a condition needs a \"parameter\""), false;
     const std::string name = j["parameter"].get<std::string>();
     out.parameter = c.parameterIndex(name);
     if (out.parameter < 0) return (error = "condition on unknown parameter '" + name + "'"), false;
     const std::string what = "condition on '" + name + "'";
-    if (!onlyKeys(j, {"parameter", "equals", "notEquals", "greater", "less"}, what, error)) return false;
+    if (!onlyKeys(j, {"parameter", "equals", "notEquals", "greater", "less"}, what, error))
+        return false;
     const ParameterType type = c.parameters[static_cast<std::size_t>(out.parameter)].type;
     if (j.size() > 2) return (error = what + ": one test per condition"), false;
     if (type == ParameterType::Trigger) {
-        if (j.size() != 1) return (error = what + ": a trigger condition has no test, it holds while set"), false;
+        if (j.size() != 1)
+            return (error = what + ": a trigger condition has no test, it holds while set"), false;
         out.mode = ConditionMode::IsSet;
         return true;
     }
@@ -136,7 +150,8 @@ bool readCondition(const json& j, const AnimatorController& c, TransitionConditi
             return true;
         }
         auto eq = j.find("equals");
-        if (eq == j.end() || !eq->is_boolean()) return (error = what + ": a bool is tested with \"equals\": true/false"), false;
+        if (eq == j.end() || !eq->is_boolean())
+            return (error = what + ": a bool is tested with \"equals\": true/false"), false;
         out.mode = eq->get<bool>() ? ConditionMode::IsSet : ConditionMode::IsClear;
         return true;
     }
@@ -145,8 +160,10 @@ bool readCondition(const json& j, const AnimatorController& c, TransitionConditi
         ConditionMode mode;
         bool intOnly;
     };
-    for (const Test& t : {Test{"greater", ConditionMode::Greater, false}, Test{"less", ConditionMode::Less, false},
-                          Test{"equals", ConditionMode::Equals, true}, Test{"notEquals", ConditionMode::NotEquals, true}}) {
+    for (const Test& t :
+         {Test{"greater", ConditionMode::Greater, false}, Test{"less", ConditionMode::Less, false},
+          Test{"equals", ConditionMode::Equals, true},
+          Test{"notEquals", ConditionMode::NotEquals, true}}) {
         auto v = j.find(t.key);
         if (v == j.end()) continue;
         if (t.intOnly && type != ParameterType::Int)
@@ -156,7 +173,8 @@ bool readCondition(const json& j, const AnimatorController& c, TransitionConditi
         out.threshold = v->get<float>();
         return true;
     }
-    return (error = what + ": needs a test (\"greater\", \"less\", \"equals\" or \"notEquals\")"), false;
+    return (error = what + ": needs a test (\"greater\", \"less\", \"equals\" or \"notEquals\")"),
+           false;
 }
 
 bool readTransitions(const json& list, AnimatorController& c, std::string& error) {
@@ -165,7 +183,9 @@ bool readTransitions(const json& list, AnimatorController& c, std::string& error
         const json& t = list[i];
         const std::string what = "transition " + std::to_string(i + 1);
         if (!t.is_object()) return (error = what + " must be an object"), false;
-        if (!onlyKeys(t, {"from", "to", "conditions", "hasExitTime", "exitTime", "canTransitionToSelf"}, what, error))
+        if (!onlyKeys(
+                t, {"from", "to", "conditions", "hasExitTime", "exitTime", "canTransitionToSelf"},
+                what, error))
             return false;
         AnimatorTransition tr;
         auto from = t.find("from");
@@ -180,7 +200,8 @@ bool readTransitions(const json& list, AnimatorController& c, std::string& error
         if ((tr.to = c.stateIndex(to->get<std::string>())) < 0)
             return (error = what + ": no state '" + to->get<std::string>() + "'"), false;
         if (auto conds = t.find("conditions"); conds != t.end()) {
-            if (!conds->is_array()) return (error = what + ": \"conditions\" must be a list"), false;
+            if (!conds->is_array())
+                return (error = what + ": \"conditions\" must be a list"), false;
             for (const auto& cj : *conds) {
                 TransitionCondition cond;
                 if (!readCondition(cj, c, cond, error)) return (error = what + ": " + error), false;
@@ -188,7 +209,8 @@ bool readTransitions(const json& list, AnimatorController& c, std::string& error
             }
         }
         if (auto e = t.find("hasExitTime"); e != t.end()) {
-            if (!e->is_boolean()) return (error = what + ": \"hasExitTime\" must be true or false"), false;
+            if (!e->is_boolean())
+                return (error = what + ": \"hasExitTime\" must be true or false"), false;
             tr.hasExitTime = e->get<bool>();
         }
         if (auto e = t.find("exitTime"); e != t.end()) {
@@ -198,11 +220,14 @@ bool readTransitions(const json& list, AnimatorController& c, std::string& error
             tr.hasExitTime = true;
         }
         if (auto s = t.find("canTransitionToSelf"); s != t.end()) {
-            if (!s->is_boolean()) return (error = what + ": \"canTransitionToSelf\" must be true or false"), false;
+            if (!s->is_boolean())
+                return (error = what + ": \"canTransitionToSelf\" must be true or false"), false;
             tr.canTransitionToSelf = s->get<bool>();
         }
         if (tr.conditions.empty() && !tr.hasExitTime)
-            return (error = what + " has neither conditions nor an exit time: it would fire at once"), false;
+            return (error =
+                        what + " has neither conditions nor an exit time: it would fire at once"),
+                   false;
         if (tr.from == AnimatorController::kAnyState && tr.conditions.empty())
             return (error = what + ": a transition from \"Any\" needs conditions"), false;
         const int index = static_cast<int>(c.transitions.size());
@@ -245,9 +270,11 @@ bool AnimatorController::parse(const json& j, AnimatorController& out, std::stri
     out = AnimatorController{};
     out.path = keep;
     if (!j.is_object()) return (error = "a controller is a JSON object"), false;
-    if (!onlyKeys(j, {"parameters", "clips", "states", "defaultState", "transitions"}, "controller", error))
+    if (!onlyKeys(j, {"parameters", "clips", "states", "defaultState", "transitions"}, "controller",
+                  error))
         return false;
-    if (auto p = j.find("parameters"); p != j.end() && !readParameters(*p, out, error)) return false;
+    if (auto p = j.find("parameters"); p != j.end() && !readParameters(*p, out, error))
+        return false;
     if (auto c = j.find("clips"); c != j.end() && !readClips(*c, out, error)) return false;
     auto states = j.find("states");
     if (states == j.end()) return (error = "a controller needs \"states\""), false;
@@ -256,7 +283,8 @@ bool AnimatorController::parse(const json& j, AnimatorController& out, std::stri
         if (!d->is_string() || (out.defaultState = out.stateIndex(d->get<std::string>())) < 0)
             return (error = "\"defaultState\" names no state"), false;
     }
-    if (auto t = j.find("transitions"); t != j.end() && !readTransitions(*t, out, error)) return false;
+    if (auto t = j.find("transitions"); t != j.end() && !readTransitions(*t, out, error))
+        return false;
     return true;
 }
 
@@ -264,10 +292,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
                                                                    const std::string& path) {
     const std::string key = contentDir + "\n" + path;
     std::error_code ec;
-    const auto written = std::filesystem::last_write_time(std::filesystem::path(contentDir) / path, ec);
+    const auto written =
+        std::filesystem::last_write_time(std::filesystem::path(contentDir) / path, ec);
     auto& entries = cache();
     if (auto it = entries.find(key); it != entries.end()) {
-        if (auto shared = it->second.controller.lock(); shared && !ec && it->second.written == written)
+        if (auto shared = it->second.controller.lock();
+            shared && !ec && it->second.written == written)
             return shared;
         entries.erase(it);
     }

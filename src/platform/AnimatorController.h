@@ -38,7 +38,7 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<TransitionCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1;  // in passes of the state's clip (1 = once through)
+    float exitTime = 1;                // in passes of the state's clip (1 = once through)
     bool canTransitionToSelf = false;  // for transitions from any state
 };
 
@@ -73,8 +73,8 @@ public:
     // The controller in contentDir/path, read once and shared while some animator holds it
     // (read again when the file changed). nullptr, with the reason logged, when it is missing
     // or bad.
-    [[nodiscard]] static std::shared_ptr<const AnimatorController> load(const std::string& contentDir,
-                                                                        const std::string& path);
+    [[nodiscard]] static std::shared_ptr<const AnimatorController> load(
+        const std::string& contentDir, const std::string& path);
 };
 
 }  // namespace platform

@@ -19,7 +19,8 @@ public:
     virtual ~AudioBackend() = default;
     [[nodiscard]] virtual const char* name() const noexcept = 0;
     // A clip from a file's bytes; nullptr with the reason in `error` when it cannot be read.
-    virtual std::shared_ptr<AudioClip> decode(const std::string& path, const std::vector<std::uint8_t>& bytes,
+    virtual std::shared_ptr<AudioClip> decode(const std::string& path,
+                                              const std::vector<std::uint8_t>& bytes,
                                               std::string& error) = 0;
     // Starts a clip at the beginning; the channel it plays on, or kNoChannel (silent).
     virtual int start(const AudioClip& clip, bool loop, float volume) = 0;

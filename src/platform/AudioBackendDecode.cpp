@@ -74,7 +74,8 @@ double wavLength(const std::vector<std::uint8_t>& bytes, std::string& error) {
         return -1;
     }
     SDL_FreeWAV(buffer);
-    const double perSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double perSecond =
+        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
     if (perSecond <= 0) {
         error = "the file gives no sample rate";
         return -1;

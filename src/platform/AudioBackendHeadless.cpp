@@ -17,7 +17,8 @@ public:
 
     [[nodiscard]] const char* name() const noexcept override { return "headless"; }
 
-    std::shared_ptr<AudioClip> decode(const std::string& path, const std::vector<std::uint8_t>& bytes,
+    std::shared_ptr<AudioClip> decode(const std::string& path,
+                                      const std::vector<std::uint8_t>& bytes,
                                       std::string& error) override {
         double length = -1;
         if (isWav(bytes)) {
@@ -34,7 +35,8 @@ public:
             }
         }
         if (length < 0) return nullptr;
-        return std::make_shared<AudioClip>(AudioClip::nameFromPath(path), path, static_cast<float>(length), nullptr);
+        return std::make_shared<AudioClip>(AudioClip::nameFromPath(path), path,
+                                           static_cast<float>(length), nullptr);
     }
 
     int start(const AudioClip&, bool, float) override { return kNoChannel; }
@@ -50,6 +52,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> makeHeadlessAudioBackend() { return std::make_unique<HeadlessAudioBackend>(); }
+std::unique_ptr<AudioBackend> makeHeadlessAudioBackend() {
+    return std::make_unique<HeadlessAudioBackend>();
+}
 
 }  // namespace platform

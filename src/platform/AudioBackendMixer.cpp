@@ -29,14 +29,16 @@ public:
 
     [[nodiscard]] const char* name() const noexcept override { return "SDL_mixer"; }
 
-    std::shared_ptr<AudioClip> decode(const std::string& path, const std::vector<std::uint8_t>& bytes,
+    std::shared_ptr<AudioClip> decode(const std::string& path,
+                                      const std::vector<std::uint8_t>& bytes,
                                       std::string& error) override {
         Mix_Chunk* chunk = decodeChunk(bytes, error);
         if (!chunk) return nullptr;
         const double length = chunkLength(*chunk);
-        std::shared_ptr<void> sound(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
-        return std::make_shared<AudioClip>(AudioClip::nameFromPath(path), path, static_cast<float>(length),
-                                           std::move(sound));
+        std::shared_ptr<void> sound(chunk,
+                                    [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+        return std::make_shared<AudioClip>(AudioClip::nameFromPath(path), path,
+                                           static_cast<float>(length), std::move(sound));
     }
 
     int start(const AudioClip& clip, bool loop, float volume) override {
@@ -44,13 +46,15 @@ public:
         if (!chunk) return kNoChannel;
         const int ch = freeChannel();
         if (ch == kNoChannel) {
-            if (!warnedFull_) Log::warning("Audio: every mixer channel is in use; a sound stays silent");
+            if (!warnedFull_)
+                Log::warning("Audio: every mixer channel is in use; a sound stays silent");
             warnedFull_ = true;
             return kNoChannel;
         }
         Mix_Volume(ch, mixVolume(volume));
         if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-            Log::warning(std::string("Audio: cannot play '") + clip.name() + "': " + Mix_GetError());
+            Log::warning(std::string("Audio: cannot play '") + clip.name() +
+                         "': " + Mix_GetError());
             return kNoChannel;
         }
         owned_[static_cast<std::size_t>(ch)] = true;

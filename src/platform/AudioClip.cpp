@@ -17,12 +17,14 @@ std::string AudioClip::nameFromPath(const std::string& path) {
 bool readAudioClip(const nlohmann::json& j, AudioClipRef& out, LoadContext& ctx) {
     out.reset();
     if (j.is_null()) return true;
-    if (!j.is_string()) return ctx.fail("expected a sound path such as \"Audio/click.ogg\", or null");
+    if (!j.is_string())
+        return ctx.fail("expected a sound path such as \"Audio/click.ogg\", or null");
     const std::string path = j.get<std::string>();
     if (path.empty()) return true;
     AudioSystem* audio = ctx.engine().module<AudioSystem>();
     if (!audio) {
-        Log::warning(ctx.where() + ": no audio system to load '" + path + "'; the clip stays empty");
+        Log::warning(ctx.where() + ": no audio system to load '" + path +
+                     "'; the clip stays empty");
         return true;
     }
     out = audio->loadClip(path);

@@ -18,10 +18,14 @@ class AudioClip {
 public:
     // A clip with a length and no sound data (the backend plays it silently); tests and code
     // that make clips without files use this.
-    AudioClip(std::string name, float lengthSeconds) : name_(std::move(name)), length_(lengthSeconds) {}
+    AudioClip(std::string name, float lengthSeconds)
+        : name_(std::move(name)), length_(lengthSeconds) {}
     // Engine side: a decoded clip; `sound` is the backend's playable data (may be empty).
     AudioClip(std::string name, std::string path, float lengthSeconds, std::shared_ptr<void> sound)
-        : name_(std::move(name)), path_(std::move(path)), length_(lengthSeconds), sound_(std::move(sound)) {}
+        : name_(std::move(name)),
+          path_(std::move(path)),
+          length_(lengthSeconds),
+          sound_(std::move(sound)) {}
 
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
     [[nodiscard]] const std::string& path() const noexcept { return path_; }

@@ -23,7 +23,9 @@ AudioSystem* AudioSource::audio() {
     if (!lookedUp_) {
         lookedUp_ = true;
         system_ = engine().module<AudioSystem>();
-        if (!system_) Log::warning("AudioSource on '" + object().path() + "': the engine has no audio system");
+        if (!system_)
+            Log::warning("AudioSource on '" + object().path() +
+                         "': the engine has no audio system");
     }
     return system_;
 }
@@ -74,11 +76,17 @@ void AudioSource::resume() {
     if (system_) system_->resume(sound_);
 }
 
-bool AudioSource::isPlaying() const { return system_ && system_->isPlaying(sound_); }
+bool AudioSource::isPlaying() const {
+    return system_ && system_->isPlaying(sound_);
+}
 
-bool AudioSource::isPaused() const { return system_ && system_->isPaused(sound_); }
+bool AudioSource::isPaused() const {
+    return system_ && system_->isPaused(sound_);
+}
 
-float AudioSource::time() const { return system_ ? system_->time(sound_) : 0.0f; }
+float AudioSource::time() const {
+    return system_ ? system_->time(sound_) : 0.0f;
+}
 
 void AudioSource::setVolume(float v) {
     volume = v;
@@ -97,6 +105,8 @@ void AudioSource::update() {
     }
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace platform

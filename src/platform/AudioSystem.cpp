@@ -25,7 +25,9 @@ AudioSystem::~AudioSystem() {
     clips_.clear();
 }
 
-const char* AudioSystem::backendName() const noexcept { return backend_->name(); }
+const char* AudioSystem::backendName() const noexcept {
+    return backend_->name();
+}
 
 AudioClipRef AudioSystem::loadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
@@ -143,15 +145,17 @@ float AudioSystem::time(SoundId id) const {
 }
 
 int AudioSystem::countOf(HandleId owner) const {
-    return static_cast<int>(
-        std::count_if(sounds_.begin(), sounds_.end(), [&](const Sound& s) { return s.active && s.owner == owner; }));
+    return static_cast<int>(std::count_if(sounds_.begin(), sounds_.end(), [&](const Sound& s) {
+        return s.active && s.owner == owner;
+    }));
 }
 
 std::vector<AudioSystem::PlayingSound> AudioSystem::playing() const {
     std::vector<PlayingSound> out;
     for (const Sound& s : sounds_)
         if (s.active)
-            out.push_back({s.clip->name(), static_cast<float>(s.time), effectiveVolume(s), s.loop, s.paused});
+            out.push_back(
+                {s.clip->name(), static_cast<float>(s.time), effectiveVolume(s), s.loop, s.paused});
     return out;
 }
 

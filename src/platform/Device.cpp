@@ -35,14 +35,16 @@ std::string envOrEmpty(const char* name) {
 }
 
 bool isNoLanguageLocale(std::string_view locale) {
-    return locale == "C" || locale == "POSIX" || locale.starts_with("C.") || locale.starts_with("C@");
+    return locale == "C" || locale == "POSIX" || locale.starts_with("C.") ||
+           locale.starts_with("C@");
 }
 
 #if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
 std::string preferredLocaleFromSdl() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return {};
-    std::string code = locales[0].language ? Device::languageCodeOf(locales[0].language) : std::string();
+    std::string code =
+        locales[0].language ? Device::languageCodeOf(locales[0].language) : std::string();
     SDL_free(locales);
     return code;
 }
@@ -51,7 +53,8 @@ std::string preferredLocaleFromSdl() {
 }  // namespace
 
 LocaleEnvironment LocaleEnvironment::fromProcess() {
-    return {envOrEmpty("LANGUAGE"), envOrEmpty("LC_ALL"), envOrEmpty("LC_MESSAGES"), envOrEmpty("LANG")};
+    return {envOrEmpty("LANGUAGE"), envOrEmpty("LC_ALL"), envOrEmpty("LC_MESSAGES"),
+            envOrEmpty("LANG")};
 }
 
 int Device::systemMemoryMB() {
@@ -59,13 +62,16 @@ int Device::systemMemoryMB() {
     return SDL_GetSystemRAM();
 }
 
-void Device::setSystemMemoryOverride(std::optional<int> megabytes) { state().memoryMB = megabytes; }
+void Device::setSystemMemoryOverride(std::optional<int> megabytes) {
+    state().memoryMB = megabytes;
+}
 
 std::string Device::languageCodeOf(std::string_view locale) {
     std::size_t n = 0;
     while (n < locale.size() && std::isalpha(static_cast<unsigned char>(locale[n]))) ++n;
     if (n != 2) return {};
-    if (n < locale.size() && locale[n] != '_' && locale[n] != '-' && locale[n] != '.' && locale[n] != '@')
+    if (n < locale.size() && locale[n] != '_' && locale[n] != '-' && locale[n] != '.' &&
+        locale[n] != '@')
         return {};
     std::string code;
     for (std::size_t i = 0; i < n; ++i)
@@ -74,7 +80,9 @@ std::string Device::languageCodeOf(std::string_view locale) {
 }
 
 std::string Device::languageFromEnvironment(const LocaleEnvironment& env) {
-    const std::string& locale = !env.lcAll.empty() ? env.lcAll : !env.lcMessages.empty() ? env.lcMessages : env.lang;
+    const std::string& locale = !env.lcAll.empty()        ? env.lcAll
+                                : !env.lcMessages.empty() ? env.lcMessages
+                                                          : env.lang;
     // As gettext does: a "C" locale means untranslated, whatever LANGUAGE says.
     if (isNoLanguageLocale(locale)) return {};
     std::string_view prefs = env.language;
@@ -99,16 +107,19 @@ std::string Device::language() {
 #endif
 }
 
-void Device::setLanguageOverride(std::optional<std::string> isoCode) { state().language = std::move(isoCode); }
+void Device::setLanguageOverride(std::optional<std::string> isoCode) {
+    state().language = std::move(isoCode);
+}
 
 std::string Device::languageName(std::string_view isoCode) {
     struct Entry {
         std::string_view code, name;
     };
     static constexpr Entry kNames[] = {
-        {"en", "English"}, {"fr", "French"},  {"es", "Spanish"}, {"pt", "Portuguese"}, {"de", "German"},
-        {"it", "Italian"}, {"nl", "Dutch"},   {"ru", "Russian"}, {"ja", "Japanese"},   {"zh", "Chinese"},
-        {"ko", "Korean"},  {"ar", "Arabic"},  {"pl", "Polish"},  {"sv", "Swedish"},    {"tr", "Turkish"},
+        {"en", "English"},  {"fr", "French"},  {"es", "Spanish"}, {"pt", "Portuguese"},
+        {"de", "German"},   {"it", "Italian"}, {"nl", "Dutch"},   {"ru", "Russian"},
+        {"ja", "Japanese"}, {"zh", "Chinese"}, {"ko", "Korean"},  {"ar", "Arabic"},
+        {"pl", "Polish"},   {"sv", "Swedish"}, {"tr", "Turkish"},
     };
     for (const Entry& e : kNames)
         if (e.code == isoCode) return std::string(e.name);
@@ -123,16 +134,23 @@ int Device::currentYear() {
     return local.tm_year + 1900;
 }
 
-void Device::setYearOverride(std::optional<int> year) { state().year = year; }
+void Device::setYearOverride(std::optional<int> year) {
+    state().year = year;
+}
 
-int Device::qualityLevelCount() noexcept { return static_cast<int>(kQualityNames.size()); }
+int Device::qualityLevelCount() noexcept {
+    return static_cast<int>(kQualityNames.size());
+}
 
-int Device::qualityLevel() noexcept { return state().quality; }
+int Device::qualityLevel() noexcept {
+    return state().quality;
+}
 
 void Device::setQualityLevel(int level) {
     const int last = qualityLevelCount() - 1;
     if (level < 0 || level > last) {
-        Log::warning("Quality level " + std::to_string(level) + " does not exist; using the nearest one");
+        Log::warning("Quality level " + std::to_string(level) +
+                     " does not exist; using the nearest one");
         level = level < 0 ? 0 : last;
     }
     state().quality = level;
@@ -143,8 +161,12 @@ std::string_view Device::qualityLevelName(int level) noexcept {
     return kQualityNames[static_cast<std::size_t>(level)];
 }
 
-void Device::quit(Engine& engine) { engine.requestQuit(); }
+void Device::quit(Engine& engine) {
+    engine.requestQuit();
+}
 
-void Device::resetOverrides() { state() = DeviceState{}; }
+void Device::resetOverrides() {
+    state() = DeviceState{};
+}
 
 }  // namespace platform

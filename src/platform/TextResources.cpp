@@ -32,14 +32,16 @@ enum class Found { Ok, Missing, Refused };
 Found readInside(const std::string& contentDir, std::string_view path, std::size_t maxBytes,
                  std::vector<std::uint8_t>& out, bool logMissing) {
     if (!TextResources::isSafePath(path)) {
-        Log::error("Resource path '" + std::string(path) + "' is not a plain path inside the content folder");
+        Log::error("Resource path '" + std::string(path) +
+                   "' is not a plain path inside the content folder");
         return Found::Refused;
     }
     const fs::path root(contentDir);
     const fs::path file = root / fs::path(std::string(path));
     BinaryFileRead read = BinaryFile::read(file.string(), maxBytes);
     if (read.status == BinaryFileRead::Status::Missing) {
-        if (logMissing) Log::warning("Resource '" + std::string(path) + "' not found in " + contentDir);
+        if (logMissing)
+            Log::warning("Resource '" + std::string(path) + "' not found in " + contentDir);
         return Found::Missing;
     }
     if (read.status != BinaryFileRead::Status::Ok) {
@@ -73,7 +75,8 @@ bool TextResources::isSafePath(std::string_view path) noexcept {
 }
 
 std::optional<std::vector<std::uint8_t>> TextResources::loadBytes(const std::string& contentDir,
-                                                                  std::string_view path, std::size_t maxBytes) {
+                                                                  std::string_view path,
+                                                                  std::size_t maxBytes) {
     std::vector<std::uint8_t> bytes;
     if (readInside(contentDir, path, maxBytes, bytes, true) != Found::Ok) return std::nullopt;
     return bytes;

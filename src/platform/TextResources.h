@@ -22,13 +22,13 @@ public:
 
     // The text of contentDir/path. A path without an extension that names no file also tries
     // ".json" and then ".txt", so "Languages/english" finds "Languages/english.json".
-    [[nodiscard]] static std::optional<std::string> load(const std::string& contentDir, std::string_view path,
+    [[nodiscard]] static std::optional<std::string> load(const std::string& contentDir,
+                                                         std::string_view path,
                                                          std::size_t maxBytes = kMaxTextBytes);
 
     // The bytes of contentDir/path (exact name, no extension guessing), for binary resources.
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> loadBytes(const std::string& contentDir,
-                                                                            std::string_view path,
-                                                                            std::size_t maxBytes);
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> loadBytes(
+        const std::string& contentDir, std::string_view path, std::size_t maxBytes);
 
     // True for a relative path that cannot leave the folder it is read from.
     [[nodiscard]] static bool isSafePath(std::string_view path) noexcept;

@@ -92,7 +92,8 @@ protected:
     void build(const std::string& controllerJson, const std::string& extra = "") {
         h.content().write("Animations/Bubble.json", controllerJson);
         h.writeScene("S", R"({"objects": [{"name": "bubble", "components": [
-              {"class": "Animator", "controller": "Animations/Bubble.json")" + extra + R"(}, {"class": "AnimProbe"}],
+              {"class": "Animator", "controller": "Animations/Bubble.json")" +
+                              extra + R"(}, {"class": "AnimProbe"}],
             "children": [{"name": "Icon", "active": false, "components": [{"class": "AnimProbe"}]}]}]})");
         ASSERT_TRUE(h->loadSceneNow("S")) << h->lastError();
         bubble = h->find("bubble");
@@ -116,7 +117,8 @@ TEST_F(Animation, ATriggerReachesItsStateAndFiresItsEvents) {
     anim->setTrigger("Show");
     h.frames(1, kFrame);
     EXPECT_TRUE(anim->isInState("Shown"));
-    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Say showing"})) << "the event at 0 fires on entry";
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Say showing"}))
+        << "the event at 0 fires on entry";
     EXPECT_FALSE(anim->getBool("Show")) << "the transition used the trigger up";
     h.frames(14, kFrame);  // 0.25 s into the clip
     EXPECT_EQ(probe->count("Hit"), 1);
@@ -130,7 +132,7 @@ TEST_F(Animation, TracksMoveScaleFadeAndShowTheirObjects) {
     h.frames(1, kFrame);
     EXPECT_FALSE(icon->activeSelf());
     EXPECT_NEAR(bubble->localScale().x, 2 * kFrame, 1e-4);  // 0 -> 1 over 0.5 s
-    anim->advance(0.25f - static_cast<float>(kFrame));     // now 0.25 s in
+    anim->advance(0.25f - static_cast<float>(kFrame));      // now 0.25 s in
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_NEAR(bubble->localScale().x, 0.5f, 1e-4);
     EXPECT_NEAR(bubble->localScale().y, 0.5f, 1e-4);
@@ -146,7 +148,8 @@ TEST_F(Animation, ExitTimeHandsOverAndCarriesTheRestOfTheFrame) {
     EXPECT_NEAR(anim->normalizedTime(), 0.9f, 1e-4);
     anim->advance(0.15f);
     EXPECT_TRUE(anim->isInState("Spinning"));
-    EXPECT_NEAR(anim->normalizedTime(), 0.2f, 1e-4) << "0.1 s of the step is spent in the next state";
+    EXPECT_NEAR(anim->normalizedTime(), 0.2f, 1e-4)
+        << "0.1 s of the step is spent in the next state";
     EXPECT_NEAR(bubble->localRotation(), 36.0f, 1e-3);
     EXPECT_FLOAT_EQ(bubble->localScale().x, 1.0f) << "the last pose of the state before stays";
 }
@@ -165,7 +168,7 @@ TEST_F(Animation, EventsFireOncePerPassHoweverLongTheStep) {
     EXPECT_EQ(probe->count("Count 7"), 3);
     anim->advance(0.01f);
     EXPECT_EQ(probe->count("Count 7"), 3);
-    anim->play("Exit");      // does not loop; event at its very end
+    anim->play("Exit");  // does not loop; event at its very end
     anim->advance(5.0f);
     anim->advance(5.0f);
     EXPECT_EQ(probe->count("Say gone"), 1);
@@ -300,7 +303,9 @@ TEST_F(Animation, AnEventMayChangeTheStateOrDestroyTheObject) {
 
 TEST(AnimatorSetUp, AMissingControllerIsLoggedOnceAndTheAnimatorStaysStill) {
     testing_support::HeadlessEngine h;
-    h.writeScene("S", R"({"objects": [{"name": "a", "components": [{"class": "Animator", "controller": "Animations/None.json"}]}]})");
+    h.writeScene(
+        "S",
+        R"({"objects": [{"name": "a", "components": [{"class": "Animator", "controller": "Animations/None.json"}]}]})");
     LogCapture log;
     ASSERT_TRUE(h->loadSceneNow("S")) << h->lastError();
     auto* anim = h->find("a")->getComponent<Animator>();
@@ -324,8 +329,10 @@ TEST(AnimatorSetUp, BadControllersAreRefusedWithTheReason) {
     const BadController cases[] = {
         {R"({"states": []})", "at least one state"},
         {R"({"states": [{"name": "A", "clip": "nope"}]})", "no clip named"},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "no state 'B'"},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "would fire at once"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
+         "no state 'B'"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+         "would fire at once"},
         {R"({"parameters": [{"name": "x", "type": "float"}], "states": [{"name": "A"}],
              "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "x", "equals": 1}]}]})",
          "greater"},
@@ -343,7 +350,9 @@ TEST(AnimatorSetUp, BadControllersAreRefusedWithTheReason) {
         testing_support::HeadlessEngine h;
         h.content().write("Animations/Bad.json", c.json);
         LogCapture log;
-        EXPECT_EQ(platform::AnimatorController::load(h.content().str(), "Animations/Bad.json"), nullptr) << c.json;
+        EXPECT_EQ(platform::AnimatorController::load(h.content().str(), "Animations/Bad.json"),
+                  nullptr)
+            << c.json;
         EXPECT_TRUE(log.hasContaining(platform::LogLevel::Error, c.reason)) << c.json;
     }
 }

@@ -27,13 +27,14 @@ class ClipLengths : public ::testing::TestWithParam<AudioOutput> {};
 // length drives how long the speech box stays in its talking state.
 TEST_P(ClipLengths, AreTheRealLengthOfTheFile) {
     const WavCase cases[] = {
-        {22050, 1, 16, 0.5}, {44100, 2, 16, 0.25}, {8000, 1, 8, 1.0}, {48000, 2, 16, 0.3}, {11025, 2, 8, 2.0},
+        {22050, 1, 16, 0.5}, {44100, 2, 16, 0.25}, {8000, 1, 8, 1.0},
+        {48000, 2, 16, 0.3}, {11025, 2, 8, 2.0},
     };
     testing_support::HeadlessEngine h;
     auto& audio = h->addModule<AudioSystem>(*h, GetParam());
     for (const WavCase& c : cases) {
-        const std::string path = "Audio/tone_" + std::to_string(c.rate) + "_" + std::to_string(c.channels) + "_" +
-                                 std::to_string(c.bits) + ".wav";
+        const std::string path = "Audio/tone_" + std::to_string(c.rate) + "_" +
+                                 std::to_string(c.channels) + "_" + std::to_string(c.bits) + ".wav";
         h.content().write(path, wavBytes(c.rate, c.channels, c.bits, c.seconds));
         platform::AudioClipRef clip = audio.loadClip(path);
         ASSERT_TRUE(clip) << path << " on " << audio.backendName();
@@ -43,7 +44,8 @@ TEST_P(ClipLengths, AreTheRealLengthOfTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClipLengths, ::testing::Values(AudioOutput::Headless, AudioOutput::Device));
+INSTANTIATE_TEST_SUITE_P(Backends, ClipLengths,
+                         ::testing::Values(AudioOutput::Headless, AudioOutput::Device));
 
 TEST(AudioClips, AreDecodedOncePerPathAndNamedAfterTheFile) {
     testing_support::HeadlessEngine h;
@@ -61,8 +63,8 @@ TEST(AudioClips, MissingBrokenOrUnsafeFilesGiveNoClipAndOneLogLine) {
     auto& audio = h->addModule<AudioSystem>(*h, AudioOutput::Headless);
     h.content().write("Audio/not_a_sound.wav", "this is text, not sound");
     h.content().write("Audio/cut.wav", wavBytes(22050, 1, 16, 0.1).substr(0, 20));
-    for (const char* path : {"Audio/missing.wav", "Audio/not_a_sound.wav", "Audio/cut.wav", "../escape.wav",
-                             "/etc/passwd"}) {
+    for (const char* path : {"Audio/missing.wav", "Audio/not_a_sound.wav", "Audio/cut.wav",
+                             "../escape.wav", "/etc/passwd"}) {
         LogCapture log;
         EXPECT_FALSE(audio.loadClip(path)) << path;
         EXPECT_EQ(log.lines().size(), 1u) << path;
@@ -129,7 +131,9 @@ TEST(AudioClips, SceneFieldsAreSetFromPaths) {
 TEST(AudioClips, AFieldThatIsNotAPathFailsTheScene) {
     testing_support::HeadlessEngine h;
     h->addModule<AudioSystem>(*h, AudioOutput::Headless);
-    h.writeScene("S", R"({"objects": [{"name": "holder", "components": [{"class": "ClipHolder", "one": 3}]}]})");
+    h.writeScene(
+        "S",
+        R"({"objects": [{"name": "holder", "components": [{"class": "ClipHolder", "one": 3}]}]})");
     EXPECT_FALSE(h->loadSceneNow("S"));
     EXPECT_NE(h->lastError().find("field 'one'"), std::string::npos) << h->lastError();
 }

@@ -41,8 +41,8 @@ TEST_F(DeviceFacts, LanguageFromTheLocaleVariables) {
     };
     for (const LocaleCase& c : cases)
         EXPECT_EQ(Device::languageFromEnvironment(c.env), c.expected)
-            << "LANGUAGE=" << c.env.language << " LC_ALL=" << c.env.lcAll << " LC_MESSAGES=" << c.env.lcMessages
-            << " LANG=" << c.env.lang;
+            << "LANGUAGE=" << c.env.language << " LC_ALL=" << c.env.lcAll
+            << " LC_MESSAGES=" << c.env.lcMessages << " LANG=" << c.env.lang;
 }
 
 TEST_F(DeviceFacts, LanguageOverrideAndEnglishNames) {
@@ -55,7 +55,8 @@ TEST_F(DeviceFacts, LanguageOverrideAndEnglishNames) {
     EXPECT_EQ(Device::languageName(""), "Unknown");
     EXPECT_EQ(Device::languageName("xx"), "Unknown");
     Device::resetOverrides();
-    EXPECT_EQ(Device::language(), Device::languageFromEnvironment(LocaleEnvironment::fromProcess()));
+    EXPECT_EQ(Device::language(),
+              Device::languageFromEnvironment(LocaleEnvironment::fromProcess()));
 }
 
 TEST_F(DeviceFacts, QualityLevelsAreClampedAndLogged) {

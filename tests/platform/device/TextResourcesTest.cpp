@@ -82,7 +82,8 @@ TEST(TextResources, BytesAreReadExactly) {
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
     LogCapture log;
-    EXPECT_FALSE(TextResources::loadBytes(dir.str(), "Audio/raw", 16)) << "no extension guessing for bytes";
+    EXPECT_FALSE(TextResources::loadBytes(dir.str(), "Audio/raw", 16))
+        << "no extension guessing for bytes";
 }
 
 }  // namespace
