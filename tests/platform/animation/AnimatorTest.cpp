@@ -208,7 +208,9 @@ TEST_F(Animation, ASpeedParameterScalesTheState) {
     anim->setFloat("speed", 0.0f);
     anim->advance(0.3f);
     EXPECT_FLOAT_EQ(anim->normalizedTime(), 0.0f);
-    anim->setFloat("speed", 2.0f);
+    const platform::ParameterId speedId = anim->parameter("speed");  // once, for calls every frame
+    ASSERT_TRUE(speedId.valid());
+    anim->setFloat(speedId, 2.0f);
     anim->advance(0.1f);
     EXPECT_NEAR(anim->normalizedTime(), 0.4f, 1e-4);
     anim->speed = 0.5f;
@@ -234,6 +236,8 @@ TEST_F(Animation, UnknownNamesAreLoggedOnceAndIgnored) {
     anim->setTrigger("Nope");
     anim->setFloat("Show", 2.0f);  // a trigger is not a number
     anim->setFloat("Show", 2.0f);
+    EXPECT_FALSE(anim->parameter("Nope").valid());
+    anim->setBool(anim->parameter("Nope"), true);
     EXPECT_TRUE(anim->isInState("Idle"));
     EXPECT_EQ(log.lines().size(), 3u);
 }
