@@ -31,6 +31,8 @@ void NewTextBox::SetMessage(NewTextBoxMessage* message) {
 void NewTextBox::ResetTextBox() {
     stopSequence(lastRoutine_);
     lastRoutine_.reset();
+    // The cut line stops speaking now rather than over the radio sound of the next one.
+    StopVO();
     // A line cut off in its voice step would otherwise leave the music at half, and the next
     // voice would save that lowered volume as the one to come back to.
     restoreMusic();

@@ -42,7 +42,8 @@ public:
 
     // Shows the message now, or refuses it (see the priority rule above). Empty: ignored.
     void SetMessage(NewTextBoxMessage* message);
-    // Stops the running sequence, turns the music back up and resets the panel's animation.
+    // Stops the running sequence and the voice, turns the music back up and resets the
+    // panel's animation.
     void ResetTextBox();
     // Shows currentMessage and starts its talking sequence.
     void PlayMessage();

@@ -30,7 +30,16 @@ void UIHintVolume::update() {
 }
 
 void UIHintVolume::FindCanvas() {
-    textBoxObject = engine().findWithTag(kBoxTag);
+    platform::Object* found = engine().findWithTag(kBoxTag);
+    // The hint box is hidden (switched off) between hints, and a tag search sees only active
+    // objects: look through the hidden ones too, or a volume could never open a closed box.
+    if (!found)
+        for (const auto& o : engine().objects())
+            if (!o->destroyed() && o->compareTag(kBoxTag)) {
+                found = o.get();
+                break;
+            }
+    textBoxObject = found;
     platform::Object* o = textBoxObject.get();
     anim = o ? o->getComponent<platform::Animator>() : nullptr;
 }

@@ -56,7 +56,8 @@ public:
     void CloseTextBox();
     // Starts the line without the checks (for props that are touched).
     void NutsBoltsText();
-    // textBoxObject = the object tagged "TextBox"; anim = its animator.
+    // textBoxObject = the object tagged "TextBox" (also while the box is hidden); anim = its
+    // animator.
     void FindCanvas();
     // anim from textBoxObject (the text goes through the box's TextBox).
     void GetCanvas();
