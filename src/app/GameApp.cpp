@@ -1,17 +1,32 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ContentLocator.h"
+#include "app/EngineSetup.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/ProjectSettings.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
+#include "platform/UISystem.h"
+#include "platform/Window.h"
 
 namespace wheelwise {
+namespace {
+
+// Without vsync (a software renderer) frames are paced to about this rate, so the game does
+// not spin a core drawing frames nobody sees.
+constexpr double kUnsyncedFrameTime = 1.0 / 120.0;
+
+}  // namespace
 
 int runGame(const Options& options, const char* argv0) {
     using namespace platform;
@@ -43,12 +58,41 @@ int runGame(const Options& options, const char* argv0) {
         return 2;
     }
 
+    // The window outlives the engine: the renderer inside the engine draws into it.
+    std::unique_ptr<Window> window;
+    EngineSetupOptions setup;
+    setup.headless = options.headless;
+    int screenW = options.width, screenH = options.height;
+    if (options.headless) {
+        setup.target = RenderTarget::offscreen(screenW, screenH, error);
+    } else {
+        WindowConfig wc;
+        wc.title = settings.title();
+        wc.width = options.width;
+        wc.height = options.height;
+        wc.fullscreen = options.fullscreen;
+        window = Window::open(wc, error);
+        if (!window) {
+            std::fprintf(stderr, "wheelwise: %s (--headless runs without a display)\n", error.c_str());
+            return 1;
+        }
+        setup.target = window->createRenderTarget(true, error);
+        if (setup.target) window->drawingSize(screenW, screenH);
+    }
+    if (!setup.target) {
+        std::fprintf(stderr, "wheelwise: %s\n", error.c_str());
+        return 1;
+    }
+    const bool vsync = setup.target->vsync();
+
     EngineConfig cfg;
     cfg.contentDir = contentDir;
     cfg.headless = options.headless;
     cfg.seed = options.seed;
     Engine engine(cfg);
-    engine.input().setScreenSize(options.width, options.height);
+    engine.input().setScreenSize(screenW, screenH);
+    const EngineModules modules = installEngineModules(engine, settings, std::move(setup));
+    if (window && modules.ui) modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
 
     const std::string first = options.scene.empty() ? settings.firstScene() : options.scene;
     if (!engine.loadSceneNow(first)) {
@@ -56,16 +100,41 @@ int runGame(const Options& options, const char* argv0) {
         return 1;
     }
 
-    const double dt = options.dt > 0 ? options.dt : 1.0 / 60.0;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
     std::vector<std::string> screenshots;
+    bool screenshotsOk = true;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        double dt = options.dt > 0 ? options.dt : 1.0 / 60.0;
+        if (window) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (options.dt <= 0) dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+            last = now;
+            window->pumpEvents(engine, modules.ui);
+        }
         bool scriptOver = false;
         if (scripted) scriptOver = script.feed(engine.clock().unscaledTime(), engine.input(), screenshots);
-        engine.runFrame(dt);
+        engine.runFrame(dt);  // the clock limits a long stall to GameClock::kMaxFrameTime
+        if (modules.renderer)
+            for (const std::string& file : screenshots) screenshotsOk = modules.renderer->saveScreenshot(file) && screenshotsOk;
         screenshots.clear();
         if (engine.fatal()) return 1;
+        if (modules.renderer) modules.renderer->present();
         if (engine.quitRequested() || scriptOver) break;
-        if (!options.headless && !scripted && options.frames < 0) break;  // no window yet
+        if (window && !vsync) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
+            if (spent < kUnsyncedFrameTime) SDL_Delay(static_cast<Uint32>((kUnsyncedFrameTime - spent) * 1000.0));
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (!modules.renderer || !modules.renderer->saveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "wheelwise: cannot write the screenshot %s\n", options.screenshot.c_str());
+            return 1;
+        }
+    }
+    if (!screenshotsOk) {
+        std::fprintf(stderr, "wheelwise: a screenshot of the input script could not be written\n");
+        return 1;
     }
     return 0;
 }

@@ -16,6 +16,8 @@ namespace platform {
 enum class DrawSpace : std::uint8_t { World, Screen };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
+// Where a text's anchor sits on its block of lines.
+enum class TextVAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct DrawItem {
     enum class Kind : std::uint8_t { Polygon, Circle, Picture, Text, Polyline };
@@ -40,6 +42,15 @@ struct DrawItem {
     TextAlign align = TextAlign::Center;
     bool bold = false;
     float wrapWidth = 0;  // 0: one line
+    bool italic = false;
+    bool rich = false;  // the text has markup (<b>, <i>, <color=…>, <size=…>; see RichText.h)
+    TextVAlign valign = TextVAlign::Middle;
+    // Screen items: drawn only inside this rectangle (same units as the item) when hasClip.
+    bool hasClip = false;
+    Vec2 clipMin{}, clipMax{};
+    // Screen items: screen pixels per canvas pixel (the canvas's scale); 0 takes the scale of
+    // the first active Canvas, or 1 without one.
+    float screenScale = 0;
 };
 
 class DrawList {

@@ -1,0 +1,42 @@
+#include "app/EngineSetup.h"
+
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#if __has_include("platform/PhysicsWorld.h")
+#include "platform/PhysicsWorld.h"
+#define WHEELWISE_HAS_PHYSICS 1
+#endif
+#include "platform/ProjectSettings.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
+#include "platform/UISystem.h"
+
+namespace wheelwise {
+
+EngineModules installEngineModules(platform::Engine& engine, const platform::ProjectSettings& settings,
+                                   EngineSetupOptions options) {
+    using namespace platform;
+    EngineModules m;
+
+    // 1. The UI: its pointer phase runs first and marks what it took.
+    m.ui = &engine.addModule<UISystem>(engine);
+
+    // 2. Physics: its steps and contacts; the touch moments of world objects come after the UI.
+#ifdef WHEELWISE_HAS_PHYSICS
+    m.physics = &engine.addModule<PhysicsWorld>(engine, settings);
+#endif
+
+    // 3. Other modules (sound, animation, ...) go here, between physics and drawing.
+    //    `options.headless` says whether a sound device may be opened.
+    engine.addModule<AudioSystem>(engine, options.headless ? AudioOutput::Headless : AudioOutput::Device);
+
+    // 4. Drawing, last: it sees everything the frame did.
+    if (options.target) {
+        m.renderer = &engine.addModule<Renderer>(
+            engine, RenderSettings::fromProject(settings, engine.config().contentDir), std::move(options.target));
+        m.renderer->addScreenSource(m.ui);
+    }
+    return m;
+}
+
+}  // namespace wheelwise

@@ -1,0 +1,78 @@
+#include "TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Log.h"
+
+namespace platform {
+namespace {
+
+// Names come from scene data: keep them inside the content folder.
+bool safeRelativePath(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos)
+        return false;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+TextureCache::Entry makeTexture(SDL_Renderer* r, SDL_Surface* s) {
+    TextureCache::Entry e;
+    if (!s) return e;
+    e.texture = SDL_CreateTextureFromSurface(r, s);
+    if (e.texture) {
+        e.width = s->w;
+        e.height = s->h;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    SDL_FreeSurface(s);
+    return e;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir)) {}
+
+TextureCache::~TextureCache() { clear(); }
+
+const TextureCache::Entry& TextureCache::get(const std::string& name) {
+    if (auto it = entries_.find(name); it != entries_.end()) return it->second;
+    Entry e;
+    if (!safeRelativePath(name)) {
+        Log::warning("Picture '" + name + "' is not a path inside the content folder");
+    } else {
+        const std::string path = contentDir_ + "/" + name;
+        e = makeTexture(renderer_, IMG_Load(path.c_str()));
+        if (!e.texture) Log::warning("Picture '" + name + "' cannot be loaded: " + IMG_GetError());
+    }
+    return entries_.emplace(name, e).first->second;
+}
+
+bool TextureCache::addEncoded(const std::string& name, const void* bytes, std::size_t size) {
+    if (!bytes || size == 0 || size > 64u * 1024u * 1024u) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    Entry e = makeTexture(renderer_, rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!e.texture) return false;
+    remove(name);
+    entries_.emplace(name, e);
+    return true;
+}
+
+void TextureCache::remove(const std::string& name) {
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+}
+
+void TextureCache::clear() {
+    for (auto& [name, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+}  // namespace platform

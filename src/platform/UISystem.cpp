@@ -1,0 +1,344 @@
+#include "UISystem.h"
+
+#include <algorithm>
+
+#include "Canvas.h"
+#include "Engine.h"
+#include "Object.h"
+#include "Selectable.h"
+#include "UIGraphic.h"
+#include "UIPanelGroup.h"
+#include "UIScrollArea.h"
+#include "UISlider.h"
+#include "UITextInput.h"
+
+namespace platform {
+namespace {
+
+UIBox intersect(const UIBox& a, const UIBox& b) {
+    UIBox r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    if (r.max.x < r.min.x) r.max.x = r.min.x;
+    if (r.max.y < r.min.y) r.max.y = r.min.y;
+    return r;
+}
+
+}  // namespace
+
+UISystem::UISystem(Engine& engine) : engine_(engine) {}
+
+UISystem::~UISystem() {
+    if (editing_ && textInputHook_) textInputHook_(false);
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+void UISystem::layout(bool forDrawing) {
+    nodes_.clear();
+    clipObjects_.clear();
+    for (UIScrollArea* s : engine_.findObjectsOfType<UIScrollArea>())
+        if (s->isActiveAndEnabled())
+            if (const UIRect* v = s->viewportRect()) clipObjects_.push_back(&v->object());
+    for (Canvas* c : Canvas::roots(engine_))
+        visit(c->object(), UIRect::canvasFrame(*c), WalkState{}, c->scaleFactor(), c->sortingOrder, forDrawing, true);
+}
+
+void UISystem::visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer, bool forDrawing,
+                     bool isRoot) {
+    if (o.destroyed() || !o.activeInHierarchy()) return;
+    UIFrame f = parent;
+    if (!isRoot) {
+        if (const UIRect* r = o.getComponent<UIRect>(); r && r->isActiveAndEnabled()) {
+            float extra = 1;
+            if (forDrawing)
+                if (const Selectable* s = o.getComponent<Selectable>())
+                    extra = 1 + (s->pressedScale - 1) * s->pressAmount();
+            f = r->frameIn(parent, extra);
+        }
+    }
+    for (const UIPanelGroup* g : o.getComponents<UIPanelGroup>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        if (g->ignoreParentGroups) {
+            st.alpha = g->alpha;
+            st.blocks = g->blocksTouches;
+        } else {
+            st.alpha *= g->alpha;
+            st.blocks = st.blocks && g->blocksTouches;
+        }
+    }
+    Node n;
+    n.object = &o;
+    n.frame = f;
+    n.alpha = clamp01(st.alpha);
+    n.scale = scale;
+    n.blocks = st.blocks;
+    n.clipped = st.clipped;
+    n.clip = st.clip;
+    n.layer = layer;
+    nodes_.push_back(n);
+    if (std::find(clipObjects_.begin(), clipObjects_.end(), &o) != clipObjects_.end()) {
+        const UIBox b = f.canvasBounds();
+        st.clip = st.clipped ? intersect(st.clip, b) : b;
+        st.clipped = true;
+    }
+    for (Object* child : o.children()) {
+        // A canvas inside a canvas is an element of the outer one.
+        visit(*child, f, st, scale, layer, forDrawing, false);
+    }
+}
+
+const UISystem::Node* UISystem::hit(Vec2 screen) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        const Node& n = *it;
+        if (!n.blocks) continue;
+        bool target = false;
+        for (const UIGraphic* g : n.object->getComponents<UIGraphic>())
+            if (g->raycastTarget && g->isActiveAndEnabled()) target = true;
+        if (!target) continue;
+        const Vec2 p = screen / n.scale;
+        if (n.clipped && !n.clip.contains(p)) continue;
+        if (n.frame.rect.contains(n.frame.toCanvas.inverse().point(p))) return &n;
+    }
+    return nullptr;
+}
+
+Selectable* UISystem::controlFor(Object* o) const {
+    for (; o; o = o->parent()) {
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+        if (const Canvas* c = o->getComponent<Canvas>(); c && c->isRoot()) break;
+    }
+    return nullptr;
+}
+
+UIScrollArea* UISystem::scrollAreaFor(Object* o) const {
+    for (; o; o = o->parent()) {
+        if (UIScrollArea* s = o->getComponent<UIScrollArea>(); s && s->isActiveAndEnabled()) return s;
+        if (const Canvas* c = o->getComponent<Canvas>(); c && c->isRoot()) break;
+    }
+    return nullptr;
+}
+
+Object* UISystem::targetAt(Vec2 screen) {
+    layout(false);
+    const Node* n = hit(screen);
+    return n ? n->object : nullptr;
+}
+
+// --- the pointer phase --------------------------------------------------------------------------
+
+void UISystem::pointerPhase() {
+    layout(false);
+    handlePointer();
+    handleKeys();
+}
+
+void UISystem::handlePointer() {
+    Input& in = engine_.input();
+    const Vec2 p = in.pointerPosition();
+    const Node* h = hit(p);
+    Object* target = h ? h->object : nullptr;
+    Selectable* control = controlFor(target);
+    in.setPointerOverUI(h != nullptr);
+    hovered_ = control;
+
+    if (pendingWheel_ != Vec2{}) {
+        if (UIScrollArea* s = scrollAreaFor(target)) s->wheel(pendingWheel_);
+        pendingWheel_ = {};
+    }
+
+    // A pressed control that was switched off mid-press loses its press quietly.
+    if (Selectable* s = pressed_.get(); s && !s->isActiveAndEnabled()) {
+        s->pointerCancel();
+        pressed_.reset();
+    }
+
+    if (in.pointerDown()) {
+        pressOnUI_ = h != nullptr;
+        if (pressOnUI_) in.setPointerTakenByUI(true);
+        if (UITextInput* field = editing_.get(); field && static_cast<Selectable*>(field) != control) field->endEdit();
+        pressed_.reset();
+        scrolling_ = false;
+        scroll_ = scrollAreaFor(target);
+        pressStart_ = lastPointer_ = p;
+        if (control && control->isInteractable()) {
+            pressed_ = control;
+            setFocus(control, false);
+            control->pointerDown(p);
+        }
+        return;
+    }
+    if (in.pointerHeld()) {
+        Selectable* s = pressed_.get();
+        UIScrollArea* area = scroll_.get();
+        if (area && !scrolling_ && (!s || !s->keepsDrag()) && Vec2::distance(p, pressStart_) > dragThreshold) {
+            scrolling_ = true;
+            lastPointer_ = pressStart_;  // the content follows the whole drag, threshold included
+            if (s) {
+                s->pointerCancel();
+                pressed_.reset();
+                s = nullptr;
+            }
+        }
+        if (scrolling_ && area) area->dragBy(p - lastPointer_);
+        else if (s) s->pointerDrag(p);
+        lastPointer_ = p;
+    }
+    if (in.pointerUp()) {
+        if (pressOnUI_ || h) in.setPointerTakenByUI(true);
+        if (Selectable* s = pressed_.get()) {
+            pressed_.reset();
+            s->pointerDrag(p);
+            s->pointerUp(p, control == s);
+        }
+        scroll_.reset();
+        scrolling_ = false;
+        pressOnUI_ = false;
+    }
+}
+
+void UISystem::handleKeys() {
+    const Input& in = engine_.input();
+    if (UITextInput* field = editing_.get()) {
+        if (in.keyDown(Key::Enter)) field->endEdit();
+        return;  // arrows and Enter belong to the text while typing
+    }
+    struct Arrow {
+        Key key;
+        MoveDirection dir;
+    };
+    constexpr Arrow kArrows[] = {{Key::Left, MoveDirection::Left},
+                                 {Key::Right, MoveDirection::Right},
+                                 {Key::Up, MoveDirection::Up},
+                                 {Key::Down, MoveDirection::Down}};
+    for (const Arrow& a : kArrows) {
+        if (!in.keyDown(a.key)) continue;
+        Selectable* f = focused_.get();
+        if (f && f->isActiveAndEnabled()) {
+            focusByKeys_ = true;
+            if (f->move(a.dir)) continue;
+            if (Selectable* next = f->findSelectable(a.dir)) setFocus(next, true);
+            continue;
+        }
+        // Nothing focused yet: the first control of the UI, in drawing order.
+        for (const Node& n : nodes_) {
+            Selectable* s = n.object->getComponent<Selectable>();
+            if (s && s->isInteractable() && s->navigation.mode != NavigationMode::None) {
+                setFocus(s, true);
+                break;
+            }
+        }
+    }
+    if (in.keyDown(Key::Enter)) {
+        Selectable* f = focused_.get();
+        if (f && f->isInteractable()) {
+            focusByKeys_ = true;
+            f->submit();
+        }
+    }
+}
+
+// --- focus and text -----------------------------------------------------------------------------
+
+Selectable* UISystem::focused() const { return focused_.get(); }
+
+void UISystem::setFocus(Selectable* s, bool byKeys) {
+    focusByKeys_ = byKeys;
+    Selectable* old = focused_.get();
+    if (old == s) return;
+    focused_ = s;
+    if (old) old->focusChanged(false);
+    if (s) s->focusChanged(true);
+}
+
+UITextInput* UISystem::editingField() const { return editing_.get(); }
+
+void UISystem::textEditingChanged(UITextInput* field, bool editing) {
+    UITextInput* current = editing_.get();
+    if (editing) {
+        if (current && current != field) current->endEdit();
+        editing_ = field;
+        if (textInputHook_) textInputHook_(true);
+    } else if (current == field) {
+        editing_.reset();
+        if (textInputHook_) textInputHook_(false);
+    }
+}
+
+void UISystem::typeText(std::string_view utf8) {
+    if (UITextInput* f = editing_.get()) f->insert(utf8);
+}
+
+void UISystem::eraseCharacter() {
+    if (UITextInput* f = editing_.get()) f->eraseLast();
+}
+
+void UISystem::sceneUnloading() {
+    if (editing_ && textInputHook_) textInputHook_(false);
+    editing_.reset();
+    focused_.reset();
+    pressed_.reset();
+    hovered_.reset();
+    scroll_.reset();
+    scrolling_ = pressOnUI_ = false;
+    nodes_.clear();
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+void UISystem::refreshControls() {
+    const float dt = engine_.clock().unscaledDeltaTime();
+    const Selectable* focus = focused_.get();
+    const Selectable* hover = hovered_.get();
+    for (Selectable* s : engine_.findObjectsOfType<Selectable>()) {
+        if (!s->isActiveAndEnabled()) continue;
+        s->advancePressAnimation(dt);
+        if (UIGraphic* g = s->targetGraphic.get()) g->setStateTint(s->stateColor(s == hover, s == focus));
+        if (auto* slider = dynamic_cast<UISlider*>(s)) slider->updateVisuals();
+        if (auto* field = dynamic_cast<UITextInput*>(s)) field->refreshLabels(engine_.clock().unscaledTime());
+    }
+}
+
+void UISystem::submitScreenItems(DrawList& out) {
+    refreshControls();
+    layout(true);
+    const Node* focusNode = nullptr;
+    const Selectable* focus = focused_.get();
+    for (const Node& n : nodes_) {
+        if (focus && &focus->object() == n.object) focusNode = &n;
+        for (UIGraphic* g : n.object->getComponents<UIGraphic>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            const std::size_t first = out.items().size();
+            out.begin(n.layer, 0, DrawSpace::Screen);
+            UIDrawContext ctx;
+            ctx.frame = n.frame;
+            ctx.alpha = n.alpha;
+            ctx.scale = std::fabs(n.frame.toCanvas.scale().y);
+            g->drawUI(out, ctx);
+            auto& items = out.items();
+            for (std::size_t i = first; i < items.size(); ++i) {
+                items[i].screenScale = n.scale;
+                items[i].hasClip = n.clipped;
+                items[i].clipMin = n.clip.min;
+                items[i].clipMax = n.clip.max;
+            }
+        }
+    }
+    // The focus ring: only for focus moved by keys or a gamepad, where nothing else shows
+    // which control Enter would press.
+    if (focusNode && focusByKeys_ && focusRingWidth > 0 && focus->isInteractable() && focusNode->alpha > 0) {
+        const UIFrame& f = focusNode->frame;
+        const float pad = focusRingWidth * 1.5f;
+        const Vec2 size = f.rect.size() + Vec2{2 * pad, 2 * pad};
+        const Affine2 centre = f.toCanvas * Affine2{1, 0, 0, 1, f.rect.center().x, f.rect.center().y};
+        out.begin(focusNode->layer, 0, DrawSpace::Screen);
+        DrawItem& d = out.roundedBox(centre, size, std::min(size.x, size.y) * 0.2f, {0, 0, 0, 0},
+                                     focusRingColor.withAlpha(focusRingColor.a * focusNode->alpha), focusRingWidth);
+        d.screenScale = focusNode->scale;
+        d.hasClip = focusNode->clipped;
+        d.clipMin = focusNode->clip.min;
+        d.clipMax = focusNode->clip.max;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+// The UI module: lays out every canvas once per frame, gives the pointer to the UI before
+// the world, moves focus with the arrow keys / d-pad, and draws the UI as screen items.
+//
+// Pointer (in the engine's pointer phase, before the world's touch moments):
+//  - the target is the topmost graphic with raycastTarget under the pointer, in a subtree
+//    whose panel groups block touches, inside any scroll viewport that clips it;
+//  - a press on a target takes the pointer (Input::pointerTakenByUI), so the world's touch
+//    moments do not fire; so does the release of a press that began on the UI;
+//  - the control is the first Selectable on the target or above it; if it is interactable
+//    it is pressed, focused, dragged while the pointer is held, and released (a click only
+//    when released over it); a scroll area above it takes the drag once the pointer has moved
+//    dragThreshold pixels, unless the control keeps drags (sliders);
+//  - Input::pointerOverUI says whether the pointer is over a target this frame.
+// Keys: arrows move focus (or step a focused slider), Enter submits the focused control
+// (click, toggle, start/end text editing); with no focus, an arrow focuses the first control.
+// Text editing: the window's typed text goes to typeText / eraseCharacter.
+//
+// Cost per frame: one walk of the UI trees for the pointer and one for drawing.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "EngineModule.h"
+#include "Handle.h"
+#include "Math.h"
+#include "Renderer.h"
+#include "UIRect.h"
+
+namespace platform {
+
+class Canvas;
+class Engine;
+class Object;
+class Selectable;
+class UIScrollArea;
+class UITextInput;
+
+class UISystem : public EngineModule, public ScreenDrawSource {
+public:
+    explicit UISystem(Engine& engine);
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    float dragThreshold = 12;  // screen pixels a press moves before a scroll area takes it
+    Color focusRingColor{1.0f, 0.78f, 0.1f, 1};
+    float focusRingWidth = 6;  // canvas units; 0 hides the ring shown for key / gamepad focus
+
+    void pointerPhase() override;
+    void submitScreenItems(DrawList& out) override;
+    void sceneUnloading() override;
+
+    // --- focus -------------------------------------------------------------------------------
+    [[nodiscard]] Selectable* focused() const;
+    // `byKeys`: the focus came from keys or a gamepad (the focus ring shows).
+    void setFocus(Selectable* s, bool byKeys = false);
+
+    // --- text entry (fed by the window, or by tests) --------------------------------------------
+    void typeText(std::string_view utf8);
+    void eraseCharacter();
+    [[nodiscard]] UITextInput* editingField() const;
+    // The window starts and stops the platform's text input (on-screen keyboard) with this.
+    void setTextInputHook(std::function<void(bool)> hook) { textInputHook_ = std::move(hook); }
+    void textEditingChanged(UITextInput* field, bool editing);
+
+    // Mouse-wheel steps since the last frame (positive y: away from the player).
+    void scrollWheel(Vec2 steps) { pendingWheel_ += steps; }
+
+    // --- queries -------------------------------------------------------------------------------
+    // The object of the topmost pointer target at a screen point (origin bottom left), or
+    // nullptr. Lays the UI out afresh.
+    [[nodiscard]] Object* targetAt(Vec2 screen);
+
+private:
+    struct Node {
+        Object* object = nullptr;
+        UIFrame frame;
+        float alpha = 1;
+        float scale = 1;  // screen pixels per canvas unit
+        bool blocks = true;
+        bool clipped = false;
+        UIBox clip;  // canvas units
+        int layer = 0;
+    };
+    struct WalkState {
+        float alpha = 1;
+        bool blocks = true;
+        bool clipped = false;
+        UIBox clip;
+    };
+    void layout(bool forDrawing);
+    void visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer, bool forDrawing, bool isRoot);
+    [[nodiscard]] const Node* hit(Vec2 screen) const;
+    [[nodiscard]] Selectable* controlFor(Object* o) const;
+    [[nodiscard]] UIScrollArea* scrollAreaFor(Object* o) const;
+    void handlePointer();
+    void handleKeys();
+    void refreshControls();
+
+    Engine& engine_;
+    std::vector<Node> nodes_;
+    std::vector<const Object*> clipObjects_;
+    Ref<Selectable> focused_, pressed_, hovered_;
+    Ref<UIScrollArea> scroll_;
+    Ref<UITextInput> editing_;
+    bool focusByKeys_ = false;
+    bool scrolling_ = false;
+    bool pressOnUI_ = false;
+    Vec2 pressStart_{}, lastPointer_{};
+    Vec2 pendingWheel_{};
+    std::function<void(bool)> textInputHook_;
+};
+
+}  // namespace platform
