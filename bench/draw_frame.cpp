@@ -59,13 +59,15 @@ Scene makeScene(bool withUi, int shapes) {
     cam.addComponent<Camera>()->orthographicSize = 6;
     for (int i = 0; i < shapes; ++i) {
         Object& o = e.createObject("Shape" + std::to_string(i));
-        o.setLocalPosition({static_cast<float>(i % 30) * 0.7f - 10.5f, static_cast<float>(i / 30) * 1.1f - 5.0f});
+        o.setLocalPosition(
+            {static_cast<float>(i % 30) * 0.7f - 10.5f, static_cast<float>(i / 30) * 1.1f - 5.0f});
         o.setLocalRotation(static_cast<float>(i * 17 % 90));
         auto* sr = o.addComponent<ShapeRenderer>();
         sr->shape = static_cast<ShapeKind>(i % 4);
         sr->size = {0.9f, 0.6f};
         sr->points = {{-0.4f, -0.3f}, {0.4f, -0.3f}, {0.4f, 0.3f}, {0, 0}, {-0.4f, 0.3f}};
-        sr->fillColor = {static_cast<float>(i % 7) / 7.0f, 0.6f, 1.0f - static_cast<float>(i % 5) / 5.0f, 1};
+        sr->fillColor = {static_cast<float>(i % 7) / 7.0f, 0.6f,
+                         1.0f - static_cast<float>(i % 5) / 5.0f, 1};
         sr->outlineWidth = i % 3 == 0 ? 0.0f : 0.05f;
         sr->sortingLayer = i % 2 ? "Default" : "Background";
     }
@@ -74,7 +76,8 @@ Scene makeScene(bool withUi, int shapes) {
         canvas.addComponent<Canvas>();
         for (int i = 0; i < 20; ++i) {
             Object& b = uiElement(e, &canvas, "Button" + std::to_string(i),
-                                  {150.0f + static_cast<float>(i % 5) * 400, 150.0f + static_cast<float>(i / 5) * 220},
+                                  {150.0f + static_cast<float>(i % 5) * 400,
+                                   150.0f + static_cast<float>(i / 5) * 220},
                                   {300, 140});
             auto* img = b.addComponent<UIImage>();
             img->color = {1, 0.8f, 0.2f, 1};
@@ -86,10 +89,11 @@ Scene makeScene(bool withUi, int shapes) {
             label.addComponent<UIText>()->text = "Job " + std::to_string(i + 1);
         }
         for (int i = 0; i < 10; ++i) {
-            Object& l = uiElement(e, &canvas, "Note" + std::to_string(i), {960, 1000.0f - static_cast<float>(i) * 40},
-                                  {1200, 40});
+            Object& l = uiElement(e, &canvas, "Note" + std::to_string(i),
+                                  {960, 1000.0f - static_cast<float>(i) * 40}, {1200, 40});
             auto* t = l.addComponent<UIText>();
-            t->text = i % 2 ? "<b>Great</b> job! The <color=#ff8800>dump truck</color> is ready." : "Level 2 - Site 3";
+            t->text = i % 2 ? "<b>Great</b> job! The <color=#ff8800>dump truck</color> is ready."
+                            : "Level 2 - Site 3";
             t->fontSize = 30;
         }
     }

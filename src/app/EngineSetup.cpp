@@ -13,7 +13,8 @@
 
 namespace wheelwise {
 
-EngineModules installEngineModules(platform::Engine& engine, const platform::ProjectSettings& settings,
+EngineModules installEngineModules(platform::Engine& engine,
+                                   const platform::ProjectSettings& settings,
                                    EngineSetupOptions options) {
     using namespace platform;
     EngineModules m;
@@ -28,12 +29,14 @@ EngineModules installEngineModules(platform::Engine& engine, const platform::Pro
 
     // 3. Other modules (sound, animation, ...) go here, between physics and drawing.
     //    `options.headless` says whether a sound device may be opened.
-    engine.addModule<AudioSystem>(engine, options.headless ? AudioOutput::Headless : AudioOutput::Device);
+    engine.addModule<AudioSystem>(engine,
+                                  options.headless ? AudioOutput::Headless : AudioOutput::Device);
 
     // 4. Drawing, last: it sees everything the frame did.
     if (options.target) {
         m.renderer = &engine.addModule<Renderer>(
-            engine, RenderSettings::fromProject(settings, engine.config().contentDir), std::move(options.target));
+            engine, RenderSettings::fromProject(settings, engine.config().contentDir),
+            std::move(options.target));
         m.renderer->addScreenSource(m.ui);
     }
     return m;

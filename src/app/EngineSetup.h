@@ -24,11 +24,12 @@ struct EngineModules {
 };
 
 struct EngineSetupOptions {
-    bool headless = true;                             // no sound device, no window
+    bool headless = true;                            // no sound device, no window
     std::unique_ptr<platform::RenderTarget> target;  // where to draw (nullptr: no drawing)
 };
 
-EngineModules installEngineModules(platform::Engine& engine, const platform::ProjectSettings& settings,
+EngineModules installEngineModules(platform::Engine& engine,
+                                   const platform::ProjectSettings& settings,
                                    EngineSetupOptions options);
 
 }  // namespace wheelwise

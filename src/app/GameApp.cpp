@@ -32,7 +32,8 @@ int runGame(const Options& options, const char* argv0) {
     using namespace platform;
     if (!options.logFile.empty()) {
         if (!Log::setFile(options.logFile)) {
-            std::fprintf(stderr, "wheelwise: cannot write the log file %s\n", options.logFile.c_str());
+            std::fprintf(stderr, "wheelwise: cannot write the log file %s\n",
+                         options.logFile.c_str());
             return 2;
         }
         Log::setEnabled(true);
@@ -73,7 +74,8 @@ int runGame(const Options& options, const char* argv0) {
         wc.fullscreen = options.fullscreen;
         window = Window::open(wc, error);
         if (!window) {
-            std::fprintf(stderr, "wheelwise: %s (--headless runs without a display)\n", error.c_str());
+            std::fprintf(stderr, "wheelwise: %s (--headless runs without a display)\n",
+                         error.c_str());
             return 1;
         }
         setup.target = window->createRenderTarget(true, error);
@@ -92,7 +94,8 @@ int runGame(const Options& options, const char* argv0) {
     Engine engine(cfg);
     engine.input().setScreenSize(screenW, screenH);
     const EngineModules modules = installEngineModules(engine, settings, std::move(setup));
-    if (window && modules.ui) modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
+    if (window && modules.ui)
+        modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
 
     const std::string first = options.scene.empty() ? settings.firstScene() : options.scene;
     if (!engine.loadSceneNow(first)) {
@@ -108,27 +111,33 @@ int runGame(const Options& options, const char* argv0) {
         double dt = options.dt > 0 ? options.dt : 1.0 / 60.0;
         if (window) {
             const Uint64 now = SDL_GetPerformanceCounter();
-            if (options.dt <= 0) dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+            if (options.dt <= 0)
+                dt = static_cast<double>(now - last) / static_cast<double>(frequency);
             last = now;
             window->pumpEvents(engine, modules.ui);
         }
         bool scriptOver = false;
-        if (scripted) scriptOver = script.feed(engine.clock().unscaledTime(), engine.input(), screenshots);
+        if (scripted)
+            scriptOver = script.feed(engine.clock().unscaledTime(), engine.input(), screenshots);
         engine.runFrame(dt);  // the clock limits a long stall to GameClock::kMaxFrameTime
         if (modules.renderer)
-            for (const std::string& file : screenshots) screenshotsOk = modules.renderer->saveScreenshot(file) && screenshotsOk;
+            for (const std::string& file : screenshots)
+                screenshotsOk = modules.renderer->saveScreenshot(file) && screenshotsOk;
         screenshots.clear();
         if (engine.fatal()) return 1;
         if (modules.renderer) modules.renderer->present();
         if (engine.quitRequested() || scriptOver) break;
         if (window && !vsync) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
-            if (spent < kUnsyncedFrameTime) SDL_Delay(static_cast<Uint32>((kUnsyncedFrameTime - spent) * 1000.0));
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                                 static_cast<double>(frequency);
+            if (spent < kUnsyncedFrameTime)
+                SDL_Delay(static_cast<Uint32>((kUnsyncedFrameTime - spent) * 1000.0));
         }
     }
     if (!options.screenshot.empty()) {
         if (!modules.renderer || !modules.renderer->saveScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "wheelwise: cannot write the screenshot %s\n", options.screenshot.c_str());
+            std::fprintf(stderr, "wheelwise: cannot write the screenshot %s\n",
+                         options.screenshot.c_str());
             return 1;
         }
     }

@@ -19,8 +19,12 @@ Camera* Camera::main(const Engine& engine) {
     return nullptr;
 }
 
-int Camera::screenWidth() const { return engine().input().screenWidth(); }
-int Camera::screenHeight() const { return engine().input().screenHeight(); }
+int Camera::screenWidth() const {
+    return engine().input().screenWidth();
+}
+int Camera::screenHeight() const {
+    return engine().input().screenHeight();
+}
 
 float Camera::aspect() const {
     return static_cast<float>(screenWidth()) / static_cast<float>(std::max(screenHeight(), 1));
@@ -42,11 +46,14 @@ Vec2 Camera::viewPosition() const {
     return {m.tx, m.ty};
 }
 
-float Camera::viewRotation() const { return viewMatrix().rotation(); }
+float Camera::viewRotation() const {
+    return viewMatrix().rotation();
+}
 
 Affine2 Camera::worldToScreenMatrix(int width, int height) const {
     const float ppu = static_cast<float>(height) / (2.0f * std::max(orthographicSize, 1e-4f));
-    const Affine2 toScreen{ppu, 0, 0, ppu, static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
+    const Affine2 toScreen{
+        ppu, 0, 0, ppu, static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
     return toScreen * viewMatrix().inverse();
 }
 
@@ -61,16 +68,20 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 }
 
 Vec3 Camera::screenToViewportPoint(Vec3 s) const {
-    return {s.x / static_cast<float>(std::max(screenWidth(), 1)), s.y / static_cast<float>(std::max(screenHeight(), 1)),
-            s.z};
+    return {s.x / static_cast<float>(std::max(screenWidth(), 1)),
+            s.y / static_cast<float>(std::max(screenHeight(), 1)), s.z};
 }
 
 Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
     return {v.x * static_cast<float>(screenWidth()), v.y * static_cast<float>(screenHeight()), v.z};
 }
 
-Vec3 Camera::viewportToWorldPoint(Vec3 v) const { return screenToWorldPoint(viewportToScreenPoint(v)); }
-Vec3 Camera::worldToViewportPoint(Vec3 w) const { return screenToViewportPoint(worldToScreenPoint(w)); }
+Vec3 Camera::viewportToWorldPoint(Vec3 v) const {
+    return screenToWorldPoint(viewportToScreenPoint(v));
+}
+Vec3 Camera::worldToViewportPoint(Vec3 w) const {
+    return screenToViewportPoint(worldToScreenPoint(w));
+}
 
 bool Camera::overlapsView(Vec2 min, Vec2 max) const {
     // Test the box's corners in view space against the view's half extents.

@@ -37,7 +37,9 @@ public:
     [[nodiscard]] Vec2 viewPosition() const;
     [[nodiscard]] float viewRotation() const;
     // World half-extents of the view.
-    [[nodiscard]] Vec2 halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+    [[nodiscard]] Vec2 halfExtents() const {
+        return {orthographicSize * aspect(), orthographicSize};
+    }
 
     [[nodiscard]] Vec3 screenToWorldPoint(Vec3 screen) const;
     [[nodiscard]] Vec3 worldToScreenPoint(Vec3 world) const;
@@ -45,8 +47,12 @@ public:
     [[nodiscard]] Vec3 worldToViewportPoint(Vec3 world) const;
     [[nodiscard]] Vec3 screenToViewportPoint(Vec3 screen) const;
     [[nodiscard]] Vec3 viewportToScreenPoint(Vec3 viewport) const;
-    [[nodiscard]] Vec2 screenToWorld(Vec2 screen) const { return screenToWorldPoint(Vec3{screen}).xy(); }
-    [[nodiscard]] Vec2 worldToScreen(Vec2 world) const { return worldToScreenPoint(Vec3{world}).xy(); }
+    [[nodiscard]] Vec2 screenToWorld(Vec2 screen) const {
+        return screenToWorldPoint(Vec3{screen}).xy();
+    }
+    [[nodiscard]] Vec2 worldToScreen(Vec2 world) const {
+        return worldToScreenPoint(Vec3{world}).xy();
+    }
     // True when the world box [min, max] overlaps the view.
     [[nodiscard]] bool overlapsView(Vec2 min, Vec2 max) const;
 

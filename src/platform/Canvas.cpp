@@ -17,7 +17,8 @@ WHEELWISE_REGISTER(Canvas) {
 }
 
 float Canvas::scaleFactor() const {
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return constantScale > 0 ? constantScale : 1.0f;
     const Input& in = engine().input();
     const float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.0f;
     const float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.0f;
@@ -42,14 +43,18 @@ std::vector<Canvas*> Canvas::roots(const Engine& engine) {
     std::vector<Canvas*> out;
     for (Canvas* c : engine.findObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return out;
 }
 
 Canvas* Canvas::first(const Engine& engine) {
     Canvas* best = nullptr;
     for (Canvas* c : engine.findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRoot() && (!best || c->sortingOrder < best->sortingOrder)) best = c;
+        if (c->isActiveAndEnabled() && c->isRoot() &&
+            (!best || c->sortingOrder < best->sortingOrder))
+            best = c;
     return best;
 }
 

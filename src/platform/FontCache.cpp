@@ -75,7 +75,8 @@ FontCache::FontCache(const std::vector<std::string>& candidates) {
     const char* italicNames[] = {"-Oblique", "-Italic", "Oblique", "Italic"};
     const char* boldItalicNames[] = {"-BoldOblique", "-BoldItalic", "BoldOblique", "BoldItalic"};
     for (const char* s : boldNames)
-        if (bold_.bytes.empty() && readAll(variant(regular_.path, s), bold_.bytes)) bold_.path = variant(regular_.path, s);
+        if (bold_.bytes.empty() && readAll(variant(regular_.path, s), bold_.bytes))
+            bold_.path = variant(regular_.path, s);
     for (const char* s : italicNames)
         if (italic_.bytes.empty() && readAll(variant(regular_.path, s), italic_.bytes))
             italic_.path = variant(regular_.path, s);
@@ -95,14 +96,16 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::face(int px, bool bold, bool italic) {
     if (!available()) return nullptr;
     px = std::clamp(px, 1, 512);
-    const std::uint32_t key = static_cast<std::uint32_t>(px) << 2 | (bold ? 1u : 0u) | (italic ? 2u : 0u);
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(px) << 2 | (bold ? 1u : 0u) | (italic ? 2u : 0u);
     if (auto it = faces_.find(key); it != faces_.end()) {
         it->second.lastUse = frame_;
         return it->second.font;
     }
     if (faces_.size() >= kMaxFaces) {
-        auto oldest = std::min_element(faces_.begin(), faces_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(
+            faces_.begin(), faces_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         // Runs keep only textures, not faces, so a face can go at any time.
         if (oldest->second.font) TTF_CloseFont(oldest->second.font);
         faces_.erase(oldest);
@@ -110,7 +113,8 @@ TTF_Font* FontCache::face(int px, bool bold, bool italic) {
     const FontFile* file = &regular_;
     int synthetic = TTF_STYLE_NORMAL;
     if (bold && italic) {
-        if (!boldItalic_.bytes.empty()) file = &boldItalic_;
+        if (!boldItalic_.bytes.empty())
+            file = &boldItalic_;
         else if (!bold_.bytes.empty()) {
             file = &bold_;
             synthetic = TTF_STYLE_ITALIC;
@@ -118,11 +122,15 @@ TTF_Font* FontCache::face(int px, bool bold, bool italic) {
             synthetic = TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
         }
     } else if (bold) {
-        if (!bold_.bytes.empty()) file = &bold_;
-        else synthetic = TTF_STYLE_BOLD;
+        if (!bold_.bytes.empty())
+            file = &bold_;
+        else
+            synthetic = TTF_STYLE_BOLD;
     } else if (italic) {
-        if (!italic_.bytes.empty()) file = &italic_;
-        else synthetic = TTF_STYLE_ITALIC;
+        if (!italic_.bytes.empty())
+            file = &italic_;
+        else
+            synthetic = TTF_STYLE_ITALIC;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
@@ -154,8 +162,8 @@ int FontCache::measure(const std::string& text, int px, bool bold, bool italic) 
     return w;
 }
 
-const FontCache::Run& FontCache::run(SDL_Renderer* renderer, const std::string& text, int px, bool bold,
-                                     bool italic) {
+const FontCache::Run& FontCache::run(SDL_Renderer* renderer, const std::string& text, int px,
+                                     bool bold, bool italic) {
     static const Run empty;
     if (text.empty() || !renderer) return empty;
     px = std::clamp(px, 1, 512);

@@ -27,7 +27,8 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // The regular font files looked for, after `projectFont` (a full path; may be empty).
-    [[nodiscard]] static std::vector<std::string> defaultFontCandidates(const std::string& projectFont);
+    [[nodiscard]] static std::vector<std::string> defaultFontCandidates(
+        const std::string& projectFont);
 
     [[nodiscard]] bool available() const noexcept { return !regular_.bytes.empty() && !failed_; }
     [[nodiscard]] const std::string& fontPath() const noexcept { return regular_.path; }

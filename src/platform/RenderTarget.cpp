@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -21,13 +23,15 @@ std::unique_ptr<RenderTarget> RenderTarget::offscreen(int width, int height, std
     return t;
 }
 
-std::unique_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, bool vsync, std::string& error) {
+std::unique_ptr<RenderTarget> RenderTarget::forWindow(SDL_Window* window, bool vsync,
+                                                      std::string& error) {
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     t->renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!t->renderer_) {
-        Log::warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        Log::warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
         t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!t->renderer_) {
@@ -97,12 +101,14 @@ bool RenderTarget::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) c
         if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
         const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
         for (int y = 0; y < h; ++y)
-            std::copy_n(src + static_cast<std::ptrdiff_t>(y) * surface_->pitch, static_cast<std::size_t>(w) * 4,
+            std::copy_n(src + static_cast<std::ptrdiff_t>(y) * surface_->pitch,
+                        static_cast<std::size_t>(w) * 4,
                         rgba.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
         if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
         return true;
     }
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) ==
+           0;
 }
 
 RenderTarget::Pixel RenderTarget::pixel(int x, int y) const {
@@ -117,7 +123,8 @@ RenderTarget::Pixel RenderTarget::pixel(int x, int y) const {
     }
     SDL_Rect r{x, y, 1, 1};
     std::uint8_t buf[4] = {};
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, buf, 4) == 0) p = {buf[0], buf[1], buf[2], buf[3]};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, buf, 4) == 0)
+        p = {buf[0], buf[1], buf[2], buf[3]};
     return p;
 }
 
@@ -130,7 +137,8 @@ bool RenderTarget::savePng(const std::string& path) const {
     }
     // The frame is opaque: a PNG with alpha would show holes where blending left it below 1.
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::error("Screenshot " + path + ": " + SDL_GetError());
         return false;
@@ -143,7 +151,8 @@ bool RenderTarget::savePng(const std::string& path) const {
 
 bool RenderTarget::vsync() const {
     SDL_RendererInfo info{};
-    return !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 std::string RenderTarget::driverName() const {

@@ -20,7 +20,8 @@ class RenderTarget {
 public:
     // An offscreen surface of w x h pixels drawn by SDL's software renderer.
     // nullptr (with the reason in `error`) when SDL cannot make it.
-    [[nodiscard]] static std::unique_ptr<RenderTarget> offscreen(int width, int height, std::string& error);
+    [[nodiscard]] static std::unique_ptr<RenderTarget> offscreen(int width, int height,
+                                                                 std::string& error);
     // A renderer for the window: accelerated with vsync when the driver has it, else software.
     [[nodiscard]] static std::unique_ptr<RenderTarget> forWindow(SDL_Window* window, bool vsync,
                                                                  std::string& error);

@@ -40,7 +40,9 @@ SDL_Color toSdl(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 std::uint64_t poseKey(const Object& o) {
     return static_cast<std::uint64_t>(o.handleId().index) << 32 | o.handleId().generation;
@@ -49,7 +51,8 @@ std::uint64_t poseKey(const Object& o) {
 Affine2 lerpPose(const Affine2& a, const Affine2& b, float t) {
     const Vec2 sa = a.scale(), sb = b.scale();
     const float ra = a.rotation(), rb = b.rotation();
-    return Affine2::fromTRS(lerp(Vec2{a.tx, a.ty}, Vec2{b.tx, b.ty}, t), ra + deltaAngle(ra, rb) * t, lerp(sa, sb, t));
+    return Affine2::fromTRS(lerp(Vec2{a.tx, a.ty}, Vec2{b.tx, b.ty}, t),
+                            ra + deltaAngle(ra, rb) * t, lerp(sa, sb, t));
 }
 
 bool samePose(const Affine2& a, const Affine2& b) {
@@ -66,7 +69,8 @@ void transformItem(DrawItem& d, const Affine2& m) {
 
 // --- settings -----------------------------------------------------------------------------------
 
-RenderSettings RenderSettings::fromProject(const ProjectSettings& project, const std::string& contentDir) {
+RenderSettings RenderSettings::fromProject(const ProjectSettings& project,
+                                           const std::string& contentDir) {
     RenderSettings s;
     const nlohmann::json& r = project.section("render");
     if (auto it = r.find("sortingLayers"); it != r.end()) {
@@ -81,7 +85,8 @@ RenderSettings RenderSettings::fromProject(const ProjectSettings& project, const
                 layers.push_back(l.get<std::string>());
             }
         if (ok && !layers.empty()) {
-            if (std::find(layers.begin(), layers.end(), "Default") == layers.end()) layers.insert(layers.begin(), "Default");
+            if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
+                layers.insert(layers.begin(), "Default");
             s.sortingLayers = std::move(layers);
         } else {
             Log::warning("project.json: render.sortingLayers must be a list of names");
@@ -89,12 +94,16 @@ RenderSettings RenderSettings::fromProject(const ProjectSettings& project, const
     }
     if (auto it = r.find("clearColor"); it != r.end()) {
         Color c;
-        if (it->is_string() && parseColorText(it->get<std::string>(), c)) s.clearColor = c;
-        else Log::warning("project.json: render.clearColor must be a colour \"#rrggbb\"");
+        if (it->is_string() && parseColorText(it->get<std::string>(), c))
+            s.clearColor = c;
+        else
+            Log::warning("project.json: render.clearColor must be a colour \"#rrggbb\"");
     }
     if (auto it = r.find("font"); it != r.end()) {
-        if (it->is_string() && !it->get<std::string>().empty()) s.font = contentDir + "/" + it->get<std::string>();
-        else Log::warning("project.json: render.font must be a file name under the content folder");
+        if (it->is_string() && !it->get<std::string>().empty())
+            s.font = contentDir + "/" + it->get<std::string>();
+        else
+            Log::warning("project.json: render.font must be a file name under the content folder");
     }
     return s;
 }
@@ -126,10 +135,13 @@ int Renderer::sortingLayerRank(std::string_view name) {
 }
 
 void Renderer::addScreenSource(ScreenDrawSource* source) {
-    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
 }
 
-void Renderer::removeScreenSource(ScreenDrawSource* source) { std::erase(sources_, source); }
+void Renderer::removeScreenSource(ScreenDrawSource* source) {
+    std::erase(sources_, source);
+}
 
 // --- interpolation ------------------------------------------------------------------------------
 
@@ -178,7 +190,9 @@ void Renderer::physicsStep(float) {
     for (Camera* c : engine_.findObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) recordPose(c->object());
     if (step_ % 64 == 0)
-        std::erase_if(poses_, [this](const auto& kv) { return kv.second.step + 1 < step_ || !kv.second.object; });
+        std::erase_if(poses_, [this](const auto& kv) {
+            return kv.second.step + 1 < step_ || !kv.second.object;
+        });
 }
 
 Affine2 Renderer::drawnMatrix(const Object& o) const {
@@ -202,7 +216,9 @@ void Renderer::rebaseIfMovedOutside(const Object& o) {
     it->second.version = v;
 }
 
-void Renderer::sceneLoaded() { poses_.clear(); }
+void Renderer::sceneLoaded() {
+    poses_.clear();
+}
 
 // --- collecting ---------------------------------------------------------------------------------
 
@@ -350,7 +366,8 @@ void Renderer::flush() {
     if (verts_.empty()) return;
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderGeometry(target_->renderer(), static_cast<SDL_Texture*>(batchTexture_),
-                       reinterpret_cast<const SDL_Vertex*>(verts_.data()), static_cast<int>(verts_.size()), nullptr, 0);
+                       reinterpret_cast<const SDL_Vertex*>(verts_.data()),
+                       static_cast<int>(verts_.size()), nullptr, 0);
     stats_.triangles += verts_.size() / 3;
     ++stats_.batches;
     verts_.clear();
@@ -363,7 +380,8 @@ void Renderer::pushTriangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
     verts_.push_back({{{c.x, c.y}, k, {0, 0}}});
 }
 
-void Renderer::strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca, Color cb) {
+void Renderer::strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca,
+                     Color cb) {
     const std::size_t n = std::min(a.size(), b.size());
     if (n < 2) return;
     const SDL_Color ka = toSdl(ca), kb = toSdl(cb);
@@ -447,11 +465,14 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
             if (d.image.empty() || d.fill.a <= 0) break;
             const TextureCache::Entry& e = textures_->get(d.image);
             if (!e.texture) break;
-            const Vec2 q[4] = {m.point(d.quad[0]), m.point(d.quad[1]), m.point(d.quad[2]), m.point(d.quad[3])};
+            const Vec2 q[4] = {m.point(d.quad[0]), m.point(d.quad[1]), m.point(d.quad[2]),
+                               m.point(d.quad[3])};
             drawPicture(e.texture, q, d.fill);
             break;
         }
-        case DrawItem::Kind::Text: drawText(d, m.point(d.center), scale); break;
+        case DrawItem::Kind::Text:
+            drawText(d, m.point(d.center), scale);
+            break;
     }
 }
 
@@ -489,24 +510,31 @@ void Renderer::drawText(const DrawItem& d, Vec2 anchor, float scale) {
     if (d.fontSize * scale < 0.5f) return;  // too small to read
     const float wrapPx = d.wrapWidth > 0 ? d.wrapWidth * scale : 0.0f;
     const TextBlockLayout& block = layout(d, px, wrapPx);
-    const float share = d.align == TextAlign::Left ? 0.0f : (d.align == TextAlign::Center ? 0.5f : 1.0f);
+    const float share =
+        d.align == TextAlign::Left ? 0.0f : (d.align == TextAlign::Center ? 0.5f : 1.0f);
     float x0 = anchor.x - block.width * share;
     float y0 = anchor.y;
-    if (d.valign == TextVAlign::Middle) y0 -= block.height * 0.5f;
-    else if (d.valign == TextVAlign::Bottom) y0 -= block.height;
+    if (d.valign == TextVAlign::Middle)
+        y0 -= block.height * 0.5f;
+    else if (d.valign == TextVAlign::Bottom)
+        y0 -= block.height;
     x0 = std::round(x0);
     y0 = std::round(y0);
     for (const TextRunLayout& r : block.runs) {
-        const FontCache::Run& run = fonts_->run(target_->renderer(), r.text, r.px, r.bold, r.italic);
+        const FontCache::Run& run =
+            fonts_->run(target_->renderer(), r.text, r.px, r.bold, r.italic);
         if (!run.texture) continue;
-        const Color c = r.hasColor ? Color{r.color.r, r.color.g, r.color.b, r.color.a * d.fill.a} : d.fill;
+        const Color c =
+            r.hasColor ? Color{r.color.r, r.color.g, r.color.b, r.color.a * d.fill.a} : d.fill;
         // Glyphs are copied pixel for pixel: crisp in every backend.
-        const SDL_FRect dst{x0 + r.x, y0 + r.y, static_cast<float>(run.width), static_cast<float>(run.height)};
+        const SDL_FRect dst{x0 + r.x, y0 + r.y, static_cast<float>(run.width),
+                            static_cast<float>(run.height)};
         copyTexture(run.texture, dst, 0, false, c);
     }
 }
 
-void Renderer::copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c) {
+void Renderer::copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored,
+                           Color c) {
     flush();
     auto* t = static_cast<SDL_Texture*>(texture);
     const SDL_Color k = toSdl(c);
@@ -535,7 +563,8 @@ void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
         const Vec2 c = (q[0] + q[2]) * 0.5f;
         const double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
         const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;  // y points down in pixels
-        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored, tint);
+        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored,
+                    tint);
         return;
     }
     // Sheared by its parents: two textured triangles.
@@ -549,7 +578,9 @@ void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
 
 // --- frame output -------------------------------------------------------------------------------
 
-void Renderer::present() { target_->present(); }
+void Renderer::present() {
+    target_->present();
+}
 
 bool Renderer::saveScreenshot(const std::string& path) {
     if (target_->presentedSinceClear()) {
@@ -564,7 +595,8 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-// --- pictures and text ----------------------------------------------------------------------------
+// --- pictures and text
+// ----------------------------------------------------------------------------
 
 bool Renderer::addPicture(const std::string& name, const void* bytes, std::size_t size) {
     return textures_->addEncoded(name, bytes, size);
@@ -575,15 +607,19 @@ Vec2 Renderer::pictureSize(const std::string& name) {
     return {static_cast<float>(e.width), static_cast<float>(e.height)};
 }
 
-bool Renderer::fontAvailable() const { return fonts_->available(); }
+bool Renderer::fontAvailable() const {
+    return fonts_->available();
+}
 
-Vec2 Renderer::measureText(const std::string& text, float px, bool bold, bool italic, bool rich, float wrapPx) {
+Vec2 Renderer::measureText(const std::string& text, float px, bool bold, bool italic, bool rich,
+                           float wrapPx) {
     DrawItem d;
     d.text = text;
     d.bold = bold;
     d.italic = italic;
     d.rich = rich;
-    const TextBlockLayout& b = layout(d, std::clamp(static_cast<int>(std::lround(px)), 1, 512), wrapPx);
+    const TextBlockLayout& b =
+        layout(d, std::clamp(static_cast<int>(std::lround(px)), 1, 512), wrapPx);
     return {b.width, b.height};
 }
 

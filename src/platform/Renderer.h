@@ -50,7 +50,8 @@ struct RenderSettings {
     std::string font;  // full path of a font file to prefer; "" for the packaged ones
 
     // Reads the "render" section (a missing or bad entry keeps the default, with a warning).
-    [[nodiscard]] static RenderSettings fromProject(const ProjectSettings& project, const std::string& contentDir);
+    [[nodiscard]] static RenderSettings fromProject(const ProjectSettings& project,
+                                                    const std::string& contentDir);
 };
 
 // Something that adds screen items each frame (the UI system).
@@ -103,8 +104,8 @@ public:
     // Pixel size of a picture; (0, 0) when it cannot be loaded.
     [[nodiscard]] Vec2 pictureSize(const std::string& name);
     // Size in pixels of text laid out as a Text item would be at `px` pixels per unit.
-    [[nodiscard]] Vec2 measureText(const std::string& text, float px, bool bold, bool italic, bool rich,
-                                   float wrapPx);
+    [[nodiscard]] Vec2 measureText(const std::string& text, float px, bool bold, bool italic,
+                                   bool rich, float wrapPx);
     [[nodiscard]] bool fontAvailable() const;
 
     // --- what was drawn (tests and benchmarks) ---------------------------------------------
@@ -132,7 +133,8 @@ private:
     void renderItem(const DrawItem& item, const Affine2& toPixels, float scale);
     void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx);
     void strokeOpen(std::vector<Vec2>& px, Color color, float widthPx);
-    void strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca, Color cb);
+    void strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca,
+               Color cb);
     void drawText(const DrawItem& item, Vec2 anchorPx, float scale);
     const TextBlockLayout& layout(const DrawItem& item, int px, float wrapPx);
     void useTexture(void* texture);

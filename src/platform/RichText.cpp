@@ -17,10 +17,11 @@ struct Named {
     Color color;
 };
 constexpr Named kNames[] = {
-    {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"white", {1, 1, 1, 1}},
-    {"black", {0, 0, 0, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}},
+    {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+    {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"orange", {1, 0.647f, 0, 1}},   {"white", {1, 1, 1, 1}},
+    {"black", {0, 0, 0, 1}},         {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
 };
 
 bool parseSize(std::string_view v, float base, float& out) {
@@ -59,14 +60,20 @@ Parsed readTag(std::string_view text, std::size_t& len) {
     if (auto eq = body.find('='); eq != std::string_view::npos) {
         name = body.substr(0, eq);
         value = body.substr(eq + 1);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
     }
-    if (name == "b" && value.empty()) p.tag = Tag::Bold;
-    else if (name == "i" && value.empty()) p.tag = Tag::Italic;
-    else if (name == "color" && (p.closing ? value.empty() : !value.empty())) p.tag = Tag::Colour;
-    else if (name == "size" && (p.closing ? value.empty() : !value.empty())) p.tag = Tag::Size;
-    else if ((name == "br" || name == "br/") && value.empty() && !p.closing) p.tag = Tag::Break;
+    if (name == "b" && value.empty())
+        p.tag = Tag::Bold;
+    else if (name == "i" && value.empty())
+        p.tag = Tag::Italic;
+    else if (name == "color" && (p.closing ? value.empty() : !value.empty()))
+        p.tag = Tag::Colour;
+    else if (name == "size" && (p.closing ? value.empty() : !value.empty()))
+        p.tag = Tag::Size;
+    else if ((name == "br" || name == "br/") && value.empty() && !p.closing)
+        p.tag = Tag::Break;
     p.value = value;
     return p;
 }
@@ -86,7 +93,8 @@ bool parseColorText(std::string_view t, Color& out) {
         }
         if (t.size() != 6 && t.size() != 8) return false;
         float c[4] = {1, 1, 1, 1};
-        for (std::size_t k = 0; k < t.size() / 2; ++k) c[k] = static_cast<float>(v[2 * k] * 16 + v[2 * k + 1]) / 255.0f;
+        for (std::size_t k = 0; k < t.size() / 2; ++k)
+            c[k] = static_cast<float>(v[2 * k] * 16 + v[2 * k + 1]) / 255.0f;
         out = {c[0], c[1], c[2], c[3]};
         return true;
     }
@@ -146,8 +154,11 @@ std::vector<TextSpan> parseRichText(std::string_view text, float baseSize, bool 
             case Tag::Size:
                 taken = p.closing ? !sizes.empty() : parseSize(p.value, baseSize, size);
                 break;
-            case Tag::Break: break;
-            case Tag::None: taken = false; break;
+            case Tag::Break:
+                break;
+            case Tag::None:
+                taken = false;
+                break;
         }
         if (!taken) {
             ++i;
@@ -155,18 +166,29 @@ std::vector<TextSpan> parseRichText(std::string_view text, float baseSize, bool 
         }
         append(text.substr(start, i - start));
         switch (p.tag) {
-            case Tag::Bold: boldDepth += p.closing ? -1 : 1; break;
-            case Tag::Italic: italicDepth += p.closing ? -1 : 1; break;
+            case Tag::Bold:
+                boldDepth += p.closing ? -1 : 1;
+                break;
+            case Tag::Italic:
+                italicDepth += p.closing ? -1 : 1;
+                break;
             case Tag::Colour:
-                if (p.closing) colours.pop_back();
-                else colours.push_back(c);
+                if (p.closing)
+                    colours.pop_back();
+                else
+                    colours.push_back(c);
                 break;
             case Tag::Size:
-                if (p.closing) sizes.pop_back();
-                else sizes.push_back(size);
+                if (p.closing)
+                    sizes.pop_back();
+                else
+                    sizes.push_back(size);
                 break;
-            case Tag::Break: append("\n"); break;
-            case Tag::None: break;
+            case Tag::Break:
+                append("\n");
+                break;
+            case Tag::None:
+                break;
         }
         i += len;
         start = i;

@@ -28,8 +28,8 @@ struct TextSpan {
 
 // Splits marked-up text into spans of one style each (adjacent spans of equal style merged).
 // `baseSize` is the label's size; `bold` / `italic` its own style.
-[[nodiscard]] std::vector<TextSpan> parseRichText(std::string_view text, float baseSize, bool bold = false,
-                                                  bool italic = false);
+[[nodiscard]] std::vector<TextSpan> parseRichText(std::string_view text, float baseSize,
+                                                  bool bold = false, bool italic = false);
 // The text with the markup removed (what the player reads).
 [[nodiscard]] std::string stripRichText(std::string_view text);
 

@@ -26,7 +26,9 @@ void describe(StructFields<SelectableColors>& f) {
     f.field("disabled", &SelectableColors::disabled);
 }
 
-WHEELWISE_REGISTER(Selectable) { describeSelectable(f); }
+WHEELWISE_REGISTER(Selectable) {
+    describeSelectable(f);
+}
 
 void Selectable::awake() {
     if (!targetGraphic) targetGraphic = object().getComponent<UIGraphic>();
@@ -58,10 +60,16 @@ bool Selectable::isSelected() const {
     return ui && ui->focused() == this;
 }
 
-void Selectable::pointerDown(Vec2) { pressed_ = true; }
+void Selectable::pointerDown(Vec2) {
+    pressed_ = true;
+}
 void Selectable::pointerDrag(Vec2) {}
-void Selectable::pointerUp(Vec2, bool) { pressed_ = false; }
-void Selectable::pointerCancel() { pressed_ = false; }
+void Selectable::pointerUp(Vec2, bool) {
+    pressed_ = false;
+}
+void Selectable::pointerCancel() {
+    pressed_ = false;
+}
 
 Color Selectable::stateColor(bool hovered, bool focused) const {
     if (!isInteractable()) return colors.disabled;
@@ -78,23 +86,28 @@ void Selectable::advancePressAnimation(float dt) {
 
 Selectable* Selectable::findSelectable(MoveDirection dir) const {
     switch (navigation.mode) {
-        case NavigationMode::None: return nullptr;
+        case NavigationMode::None:
+            return nullptr;
         case NavigationMode::Explicit: {
             const Ref<Selectable>* r = &navigation.selectOnUp;
-            if (dir == MoveDirection::Down) r = &navigation.selectOnDown;
-            else if (dir == MoveDirection::Left) r = &navigation.selectOnLeft;
-            else if (dir == MoveDirection::Right) r = &navigation.selectOnRight;
+            if (dir == MoveDirection::Down)
+                r = &navigation.selectOnDown;
+            else if (dir == MoveDirection::Left)
+                r = &navigation.selectOnLeft;
+            else if (dir == MoveDirection::Right)
+                r = &navigation.selectOnRight;
             Selectable* s = r->get();
             return s && s->isActiveAndEnabled() ? s : nullptr;
         }
-        case NavigationMode::Automatic: break;
+        case NavigationMode::Automatic:
+            break;
     }
     const UIRect* own = object().getComponent<UIRect>();
     if (!own) return nullptr;
-    const Vec2 d = dir == MoveDirection::Left ? Vec2{-1, 0}
+    const Vec2 d = dir == MoveDirection::Left    ? Vec2{-1, 0}
                    : dir == MoveDirection::Right ? Vec2{1, 0}
-                   : dir == MoveDirection::Up ? Vec2{0, 1}
-                                              : Vec2{0, -1};
+                   : dir == MoveDirection::Up    ? Vec2{0, 1}
+                                                 : Vec2{0, -1};
     // From the edge of this control in that direction, the candidate whose centre lies
     // ahead and is closest to the line of travel (score: distance ahead / distance squared).
     const UIBox b = own->screenBounds();
@@ -103,7 +116,8 @@ Selectable* Selectable::findSelectable(MoveDirection dir) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : engine().findObjectsOfType<Selectable>()) {
-        if (s == this || !s->isInteractable() || s->navigation.mode == NavigationMode::None) continue;
+        if (s == this || !s->isInteractable() || s->navigation.mode == NavigationMode::None)
+            continue;
         const UIRect* r = s->object().getComponent<UIRect>();
         if (!r) continue;
         const Vec2 v = r->screenBounds().center() - from;

@@ -24,7 +24,8 @@ namespace platform {
 class Selectable;
 
 enum class NavigationMode : std::uint8_t { None, Automatic, Explicit };
-WHEELWISE_ENUM_NAMES(NavigationMode, {"none", NavigationMode::None}, {"automatic", NavigationMode::Automatic},
+WHEELWISE_ENUM_NAMES(NavigationMode, {"none", NavigationMode::None},
+                     {"automatic", NavigationMode::Automatic},
                      {"explicit", NavigationMode::Explicit})
 
 enum class MoveDirection : std::uint8_t { Left, Right, Up, Down };
@@ -62,10 +63,18 @@ public:
 
     // The control focus moves to from here (explicit or automatic navigation); nullptr: none.
     [[nodiscard]] Selectable* findSelectable(MoveDirection dir) const;
-    [[nodiscard]] Selectable* findSelectableOnLeft() const { return findSelectable(MoveDirection::Left); }
-    [[nodiscard]] Selectable* findSelectableOnRight() const { return findSelectable(MoveDirection::Right); }
-    [[nodiscard]] Selectable* findSelectableOnUp() const { return findSelectable(MoveDirection::Up); }
-    [[nodiscard]] Selectable* findSelectableOnDown() const { return findSelectable(MoveDirection::Down); }
+    [[nodiscard]] Selectable* findSelectableOnLeft() const {
+        return findSelectable(MoveDirection::Left);
+    }
+    [[nodiscard]] Selectable* findSelectableOnRight() const {
+        return findSelectable(MoveDirection::Right);
+    }
+    [[nodiscard]] Selectable* findSelectableOnUp() const {
+        return findSelectable(MoveDirection::Up);
+    }
+    [[nodiscard]] Selectable* findSelectableOnDown() const {
+        return findSelectable(MoveDirection::Down);
+    }
 
     // --- called by the UI system (points in screen pixels, origin bottom left) ---------------
     virtual void pointerDown(Vec2 screen);

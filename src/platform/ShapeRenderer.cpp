@@ -22,8 +22,12 @@ void ShapeRenderer::draw(DrawList& out) {
     const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, offset.x, offset.y};
     const float outline = outlineWidth > 0 ? outlineWidth : 0.0f;
     switch (shape) {
-        case ShapeKind::Box: out.roundedBox(m, size, 0, fillColor, outlineColor, outline); break;
-        case ShapeKind::RoundedBox: out.roundedBox(m, size, cornerRadius, fillColor, outlineColor, outline); break;
+        case ShapeKind::Box:
+            out.roundedBox(m, size, 0, fillColor, outlineColor, outline);
+            break;
+        case ShapeKind::RoundedBox:
+            out.roundedBox(m, size, cornerRadius, fillColor, outlineColor, outline);
+            break;
         case ShapeKind::Circle: {
             const Vec2 s = m.scale();
             const float r = size.x * 0.5f;

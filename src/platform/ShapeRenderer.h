@@ -18,7 +18,7 @@ WHEELWISE_ENUM_NAMES(ShapeKind, {"box", ShapeKind::Box}, {"roundedBox", ShapeKin
 class ShapeRenderer : public Drawable {
 public:
     ShapeKind shape = ShapeKind::Box;
-    Vec2 size{1, 1};          // box and rounded box; a circle's diameter is size.x
+    Vec2 size{1, 1};            // box and rounded box; a circle's diameter is size.x
     float cornerRadius = 0.1f;  // rounded box
     std::vector<Vec2> points;   // polygon, local units, either winding; convex or not
     Vec2 offset{};              // of the shape's centre from the object's origin

@@ -61,7 +61,9 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         s.size = basePx;
         spans.push_back(std::move(s));
     }
-    auto pxOf = [](const TextSpan& s) { return std::clamp(static_cast<int>(std::lround(s.size)), 1, 512); };
+    auto pxOf = [](const TextSpan& s) {
+        return std::clamp(static_cast<int>(std::lround(s.size)), 1, 512);
+    };
 
     struct Piece {
         std::size_t span;
@@ -81,7 +83,8 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         const TextSpan& s = spans[t.span];
         const float w = static_cast<float>(fonts.measure(t.text, pxOf(s), s.bold, s.italic));
         auto& line = lines.back();
-        if (req.wrapPx > 0 && t.kind == Token::Word && !line.empty() && widths.back() + w > req.wrapPx) {
+        if (req.wrapPx > 0 && t.kind == Token::Word && !line.empty() &&
+            widths.back() + w > req.wrapPx) {
             // Break before this word; the spaces at the end of the line do not count.
             while (!line.empty() && line.back().text.find_first_not_of(' ') == std::string::npos) {
                 widths.back() -= line.back().width;
@@ -145,7 +148,8 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
     block.height = y;
     block.width = req.wrapPx > 0 ? req.wrapPx : 0;
     for (float w : lineWidths) block.width = std::max(block.width, w);
-    const float share = req.align == TextAlign::Left ? 0.0f : (req.align == TextAlign::Center ? 0.5f : 1.0f);
+    const float share =
+        req.align == TextAlign::Left ? 0.0f : (req.align == TextAlign::Center ? 0.5f : 1.0f);
     for (std::size_t l = 0; l < lineWidths.size(); ++l) {
         const float shift = std::floor((block.width - lineWidths[l]) * share);
         const std::size_t end = l + 1 < lineStart.size() ? lineStart[l + 1] : block.runs.size();

@@ -37,7 +37,9 @@ TextureCache::Entry makeTexture(SDL_Renderer* r, SDL_Surface* s) {
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string contentDir)
     : renderer_(renderer), contentDir_(std::move(contentDir)) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 const TextureCache::Entry& TextureCache::get(const std::string& name) {
     if (auto it = entries_.find(name); it != entries_.end()) return it->second;

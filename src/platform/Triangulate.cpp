@@ -9,7 +9,9 @@ namespace {
 constexpr float kEpsilon = 1e-7f;
 constexpr float kMitreLimit = 4.0f;
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     // Counter-clockwise triangle; points on an edge count as inside so that touching
@@ -18,7 +20,9 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
            cross(a - c, p - c) >= -kEpsilon;
 }
 
-Vec2 leftNormal(Vec2 d) { return Vec2{-d.y, d.x}.normalized(); }
+Vec2 leftNormal(Vec2 d) {
+    return Vec2{-d.y, d.x}.normalized();
+}
 
 }  // namespace
 
@@ -36,8 +40,10 @@ bool isConvex(std::span<const Vec2> p) {
         float c = cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]);
         if (std::fabs(c) <= kEpsilon) continue;
         int s = c > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }
@@ -53,7 +59,8 @@ void triangulate(std::span<const Vec2> p, std::vector<std::uint32_t>& out) {
     }
     // Ear clipping on a counter-clockwise index ring.
     std::vector<std::uint32_t> ring(n);
-    for (std::uint32_t i = 0; i < n; ++i) ring[i] = area > 0 ? i : static_cast<std::uint32_t>(n - 1 - i);
+    for (std::uint32_t i = 0; i < n; ++i)
+        ring[i] = area > 0 ? i : static_cast<std::uint32_t>(n - 1 - i);
     std::size_t guard = 0;
     std::size_t i = 0;
     while (ring.size() > 3 && guard < ring.size()) {
@@ -82,7 +89,8 @@ void triangulate(std::span<const Vec2> p, std::vector<std::uint32_t>& out) {
         return;
     }
     // No ear left (the outline crosses itself): fan what remains so something is drawn.
-    for (std::size_t k = 1; k + 1 < ring.size(); ++k) out.insert(out.end(), {ring[0], ring[k], ring[k + 1]});
+    for (std::size_t k = 1; k + 1 < ring.size(); ++k)
+        out.insert(out.end(), {ring[0], ring[k], ring[k + 1]});
 }
 
 void offsetPath(std::span<const Vec2> p, bool closed, float distance, std::vector<Vec2>& out) {
@@ -109,7 +117,8 @@ void offsetPath(std::span<const Vec2> p, bool closed, float distance, std::vecto
     }
 }
 
-void ribbon(std::span<const Vec2> p, bool closed, float inner, float outer, std::vector<Vec2>& tris) {
+void ribbon(std::span<const Vec2> p, bool closed, float inner, float outer,
+            std::vector<Vec2>& tris) {
     std::vector<Vec2> a, b;
     offsetPath(p, closed, inner, a);
     offsetPath(p, closed, outer, b);
@@ -139,7 +148,9 @@ int circleSegments(float radiusPixels) {
 }
 
 void removeDuplicates(std::vector<Vec2>& p, bool closed) {
-    auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; };
+    auto same = [](Vec2 a, Vec2 b) {
+        return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
+    };
     auto last = std::unique(p.begin(), p.end(), same);
     p.erase(last, p.end());
     if (closed && p.size() > 1 && same(p.front(), p.back())) p.pop_back();

@@ -18,9 +18,9 @@ namespace platform {
 
 // What a graphic draws with, prepared by the UI system for this frame.
 struct UIDrawContext {
-    UIFrame frame;      // the element's rectangle and its matrix to canvas units
-    float alpha = 1;    // product of the panel groups' alphas above
-    float scale = 1;    // the element's scale on the canvas (for text sizes)
+    UIFrame frame;    // the element's rectangle and its matrix to canvas units
+    float alpha = 1;  // product of the panel groups' alphas above
+    float scale = 1;  // the element's scale on the canvas (for text sizes)
 };
 
 class UIGraphic : public Component, public Tintable {
@@ -38,7 +38,8 @@ public:
     [[nodiscard]] Color stateTint() const noexcept { return stateTint_; }
     // color x state tint x alpha.
     [[nodiscard]] Color drawnColor(float alpha) const {
-        return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b, color.a * stateTint_.a * alpha};
+        return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
+                color.a * stateTint_.a * alpha};
     }
 
 private:

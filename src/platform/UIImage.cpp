@@ -41,7 +41,8 @@ void UIImage::drawUI(DrawList& out, const UIDrawContext& ctx) {
         }
     }
     if (c.a > 0) out.picture(picture, centre, drawn, c);
-    if (outlineWidth > 0 && outline.a > 0) out.roundedBox(centre, drawn, cornerRadius, {0, 0, 0, 0}, outline, outlineWidth);
+    if (outlineWidth > 0 && outline.a > 0)
+        out.roundedBox(centre, drawn, cornerRadius, {0, 0, 0, 0}, outline, outlineWidth);
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ public:
     std::string picture;  // under content/, or a name given to Renderer::addPicture; "" for a panel
     float cornerRadius = 0;  // canvas units (panels)
     Color outlineColor{0, 0, 0, 0};
-    float outlineWidth = 0;    // canvas units
+    float outlineWidth = 0;       // canvas units
     bool preserveAspect = false;  // fit the picture inside the rectangle without stretching
 
     void drawUI(DrawList& out, const UIDrawContext& ctx) override;

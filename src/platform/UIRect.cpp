@@ -17,8 +17,8 @@ WHEELWISE_REGISTER(UIRect) {
 }
 
 UIBox UIFrame::canvasBounds() const {
-    const Vec2 c[4] = {toCanvas.point(rect.min), toCanvas.point({rect.max.x, rect.min.y}), toCanvas.point(rect.max),
-                       toCanvas.point({rect.min.x, rect.max.y})};
+    const Vec2 c[4] = {toCanvas.point(rect.min), toCanvas.point({rect.max.x, rect.min.y}),
+                       toCanvas.point(rect.max), toCanvas.point({rect.min.x, rect.max.y})};
     UIBox b{c[0], c[0]};
     for (const Vec2& p : c) {
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
@@ -32,7 +32,8 @@ UIFrame UIRect::frameIn(const UIFrame& parent, float extraScale) const {
     const Vec2 aMin{parent.rect.min.x + ps.x * anchorMin.x, parent.rect.min.y + ps.y * anchorMin.y};
     const Vec2 aMax{parent.rect.min.x + ps.x * anchorMax.x, parent.rect.min.y + ps.y * anchorMax.y};
     const Vec2 size = (aMax - aMin) + sizeDelta;
-    const Vec2 anchorPoint{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    const Vec2 anchorPoint{aMin.x + (aMax.x - aMin.x) * pivot.x,
+                           aMin.y + (aMax.y - aMin.y) * pivot.y};
     const Transform& t = object().local();
     const Vec2 at = anchorPoint + anchoredPosition + t.localPosition.xy();
     UIFrame f;

@@ -26,7 +26,9 @@ struct UIBox {
     Vec2 min{}, max{};
     [[nodiscard]] Vec2 size() const { return max - min; }
     [[nodiscard]] Vec2 center() const { return (min + max) * 0.5f; }
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 // An element's rectangle in its own space and the matrix from that space to canvas units.

@@ -52,12 +52,18 @@ void UIScrollArea::clampContent() {
     if (!boxes(c, v)) return;
     Vec2 shift{};
     // Horizontal: start at the left; vertical: start at the top.
-    if (c.size().x <= v.size().x) shift.x = v.min.x - c.min.x;
-    else if (c.min.x > v.min.x) shift.x = v.min.x - c.min.x;
-    else if (c.max.x < v.max.x) shift.x = v.max.x - c.max.x;
-    if (c.size().y <= v.size().y) shift.y = v.max.y - c.max.y;
-    else if (c.max.y < v.max.y) shift.y = v.max.y - c.max.y;
-    else if (c.min.y > v.min.y) shift.y = v.min.y - c.min.y;
+    if (c.size().x <= v.size().x)
+        shift.x = v.min.x - c.min.x;
+    else if (c.min.x > v.min.x)
+        shift.x = v.min.x - c.min.x;
+    else if (c.max.x < v.max.x)
+        shift.x = v.max.x - c.max.x;
+    if (c.size().y <= v.size().y)
+        shift.y = v.max.y - c.max.y;
+    else if (c.max.y < v.max.y)
+        shift.y = v.max.y - c.max.y;
+    else if (c.min.y > v.min.y)
+        shift.y = v.min.y - c.min.y;
     if (std::fabs(shift.x) < 1e-4f) shift.x = 0;
     if (std::fabs(shift.y) < 1e-4f) shift.y = 0;
     const bool h = horizontal, vv = vertical;
@@ -79,9 +85,11 @@ Vec2 UIScrollArea::normalizedPosition() const {
 void UIScrollArea::setNormalizedPosition(Vec2 p) {
     UIBox c, v;
     if (!boxes(c, v)) return;
-    const float rx = std::max(c.size().x - v.size().x, 0.0f), ry = std::max(c.size().y - v.size().y, 0.0f);
+    const float rx = std::max(c.size().x - v.size().x, 0.0f),
+                ry = std::max(c.size().y - v.size().y, 0.0f);
     // Wanted: c.min.x = v.min.x - x * rx; c.max.y = v.max.y + (1 - y) * ry.
-    const Vec2 d{(v.min.x - clamp01(p.x) * rx) - c.min.x, (v.max.y + (1 - clamp01(p.y)) * ry) - c.max.y};
+    const Vec2 d{(v.min.x - clamp01(p.x) * rx) - c.min.x,
+                 (v.max.y + (1 - clamp01(p.y)) * ry) - c.max.y};
     const bool h = horizontal, vv = vertical;
     horizontal = vertical = true;
     moveContent(d);

@@ -43,15 +43,21 @@ void UISlider::set(float v, bool notify) {
     if (notify) onValueChanged.invoke(value);
 }
 
-void UISlider::SetValue(float v) { set(v, true); }
-void UISlider::setValueWithoutNotify(float v) { set(v, false); }
+void UISlider::SetValue(float v) {
+    set(v, true);
+}
+void UISlider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 float UISlider::normalizedValue() const {
     if (minValue == maxValue) return 0;
     return inverseLerp(minValue, maxValue, value);
 }
 
-void UISlider::setNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * clamp01(t)); }
+void UISlider::setNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * clamp01(t));
+}
 
 void UISlider::updateVisuals() {
     const float n = normalizedValue();
@@ -77,8 +83,10 @@ void UISlider::updateVisuals() {
 bool UISlider::trackPosition(Vec2 screen, float& t, bool& onHandle) const {
     // The track is the rectangle the handle (or the fill) moves in: its parent's.
     const Object* trackObject = &object();
-    if (const UIRect* h = handleRect.get(); h && h->object().parent()) trackObject = h->object().parent();
-    else if (const UIRect* f = fillRect.get(); f && f->object().parent()) trackObject = f->object().parent();
+    if (const UIRect* h = handleRect.get(); h && h->object().parent())
+        trackObject = h->object().parent();
+    else if (const UIRect* f = fillRect.get(); f && f->object().parent())
+        trackObject = f->object().parent();
     const UIRect* own = object().getComponent<UIRect>();
     const Canvas* canvas = own ? own->canvas() : nullptr;
     if (!canvas) return false;

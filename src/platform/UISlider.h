@@ -24,7 +24,8 @@ class UIRect;
 
 enum class SliderDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 WHEELWISE_ENUM_NAMES(SliderDirection, {"leftToRight", SliderDirection::LeftToRight},
-                     {"rightToLeft", SliderDirection::RightToLeft}, {"bottomToTop", SliderDirection::BottomToTop},
+                     {"rightToLeft", SliderDirection::RightToLeft},
+                     {"bottomToTop", SliderDirection::BottomToTop},
                      {"topToBottom", SliderDirection::TopToBottom})
 
 class UISlider : public Selectable {
@@ -62,10 +63,14 @@ protected:
 private:
     [[nodiscard]] float clampValue(float v) const;
     [[nodiscard]] bool reversed() const noexcept {
-        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+        return direction == SliderDirection::RightToLeft ||
+               direction == SliderDirection::TopToBottom;
     }
     [[nodiscard]] int axis() const noexcept {
-        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+        return direction == SliderDirection::LeftToRight ||
+                       direction == SliderDirection::RightToLeft
+                   ? 0
+                   : 1;
     }
     // The pointer's place along the slider's track, 0..1 from its start (not clamped).
     [[nodiscard]] bool trackPosition(Vec2 screen, float& t, bool& onHandle) const;

@@ -40,11 +40,12 @@ void UISystem::layout(bool forDrawing) {
         if (s->isActiveAndEnabled())
             if (const UIRect* v = s->viewportRect()) clipObjects_.push_back(&v->object());
     for (Canvas* c : Canvas::roots(engine_))
-        visit(c->object(), UIRect::canvasFrame(*c), WalkState{}, c->scaleFactor(), c->sortingOrder, forDrawing, true);
+        visit(c->object(), UIRect::canvasFrame(*c), WalkState{}, c->scaleFactor(), c->sortingOrder,
+              forDrawing, true);
 }
 
-void UISystem::visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer, bool forDrawing,
-                     bool isRoot) {
+void UISystem::visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer,
+                     bool forDrawing, bool isRoot) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
     UIFrame f = parent;
     if (!isRoot) {
@@ -113,7 +114,8 @@ Selectable* UISystem::controlFor(Object* o) const {
 
 UIScrollArea* UISystem::scrollAreaFor(Object* o) const {
     for (; o; o = o->parent()) {
-        if (UIScrollArea* s = o->getComponent<UIScrollArea>(); s && s->isActiveAndEnabled()) return s;
+        if (UIScrollArea* s = o->getComponent<UIScrollArea>(); s && s->isActiveAndEnabled())
+            return s;
         if (const Canvas* c = o->getComponent<Canvas>(); c && c->isRoot()) break;
     }
     return nullptr;
@@ -156,7 +158,9 @@ void UISystem::handlePointer() {
     if (in.pointerDown()) {
         pressOnUI_ = h != nullptr;
         if (pressOnUI_) in.setPointerTakenByUI(true);
-        if (UITextInput* field = editing_.get(); field && static_cast<Selectable*>(field) != control) field->endEdit();
+        if (UITextInput* field = editing_.get();
+            field && static_cast<Selectable*>(field) != control)
+            field->endEdit();
         pressed_.reset();
         scrolling_ = false;
         scroll_ = scrollAreaFor(target);
@@ -171,7 +175,8 @@ void UISystem::handlePointer() {
     if (in.pointerHeld()) {
         Selectable* s = pressed_.get();
         UIScrollArea* area = scroll_.get();
-        if (area && !scrolling_ && (!s || !s->keepsDrag()) && Vec2::distance(p, pressStart_) > dragThreshold) {
+        if (area && !scrolling_ && (!s || !s->keepsDrag()) &&
+            Vec2::distance(p, pressStart_) > dragThreshold) {
             scrolling_ = true;
             lastPointer_ = pressStart_;  // the content follows the whole drag, threshold included
             if (s) {
@@ -180,8 +185,10 @@ void UISystem::handlePointer() {
                 s = nullptr;
             }
         }
-        if (scrolling_ && area) area->dragBy(p - lastPointer_);
-        else if (s) s->pointerDrag(p);
+        if (scrolling_ && area)
+            area->dragBy(p - lastPointer_);
+        else if (s)
+            s->pointerDrag(p);
         lastPointer_ = p;
     }
     if (in.pointerUp()) {
@@ -240,7 +247,9 @@ void UISystem::handleKeys() {
 
 // --- focus and text -----------------------------------------------------------------------------
 
-Selectable* UISystem::focused() const { return focused_.get(); }
+Selectable* UISystem::focused() const {
+    return focused_.get();
+}
 
 void UISystem::setFocus(Selectable* s, bool byKeys) {
     focusByKeys_ = byKeys;
@@ -251,7 +260,9 @@ void UISystem::setFocus(Selectable* s, bool byKeys) {
     if (s) s->focusChanged(true);
 }
 
-UITextInput* UISystem::editingField() const { return editing_.get(); }
+UITextInput* UISystem::editingField() const {
+    return editing_.get();
+}
 
 void UISystem::textEditingChanged(UITextInput* field, bool editing) {
     UITextInput* current = editing_.get();
@@ -293,9 +304,11 @@ void UISystem::refreshControls() {
     for (Selectable* s : engine_.findObjectsOfType<Selectable>()) {
         if (!s->isActiveAndEnabled()) continue;
         s->advancePressAnimation(dt);
-        if (UIGraphic* g = s->targetGraphic.get()) g->setStateTint(s->stateColor(s == hover, s == focus));
+        if (UIGraphic* g = s->targetGraphic.get())
+            g->setStateTint(s->stateColor(s == hover, s == focus));
         if (auto* slider = dynamic_cast<UISlider*>(s)) slider->updateVisuals();
-        if (auto* field = dynamic_cast<UITextInput*>(s)) field->refreshLabels(engine_.clock().unscaledTime());
+        if (auto* field = dynamic_cast<UITextInput*>(s))
+            field->refreshLabels(engine_.clock().unscaledTime());
     }
 }
 
@@ -326,14 +339,17 @@ void UISystem::submitScreenItems(DrawList& out) {
     }
     // The focus ring: only for focus moved by keys or a gamepad, where nothing else shows
     // which control Enter would press.
-    if (focusNode && focusByKeys_ && focusRingWidth > 0 && focus->isInteractable() && focusNode->alpha > 0) {
+    if (focusNode && focusByKeys_ && focusRingWidth > 0 && focus->isInteractable() &&
+        focusNode->alpha > 0) {
         const UIFrame& f = focusNode->frame;
         const float pad = focusRingWidth * 1.5f;
         const Vec2 size = f.rect.size() + Vec2{2 * pad, 2 * pad};
-        const Affine2 centre = f.toCanvas * Affine2{1, 0, 0, 1, f.rect.center().x, f.rect.center().y};
+        const Affine2 centre =
+            f.toCanvas * Affine2{1, 0, 0, 1, f.rect.center().x, f.rect.center().y};
         out.begin(focusNode->layer, 0, DrawSpace::Screen);
         DrawItem& d = out.roundedBox(centre, size, std::min(size.x, size.y) * 0.2f, {0, 0, 0, 0},
-                                     focusRingColor.withAlpha(focusRingColor.a * focusNode->alpha), focusRingWidth);
+                                     focusRingColor.withAlpha(focusRingColor.a * focusNode->alpha),
+                                     focusRingWidth);
         d.screenScale = focusNode->scale;
         d.hasClip = focusNode->clipped;
         d.clipMin = focusNode->clip.min;

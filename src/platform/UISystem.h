@@ -91,7 +91,8 @@ private:
         UIBox clip;
     };
     void layout(bool forDrawing);
-    void visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer, bool forDrawing, bool isRoot);
+    void visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer,
+               bool forDrawing, bool isRoot);
     [[nodiscard]] const Node* hit(Vec2 screen) const;
     [[nodiscard]] Selectable* controlFor(Object* o) const;
     [[nodiscard]] UIScrollArea* scrollAreaFor(Object* o) const;

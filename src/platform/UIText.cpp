@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace platform {
 
 WHEELWISE_REGISTER(UIText) {
@@ -24,10 +23,14 @@ void UIText::drawUI(DrawList& out, const UIDrawContext& ctx) {
     if (c.a <= 0) return;
     const UIBox r = ctx.frame.rect;
     float x = r.min.x, y = r.max.y;
-    if (alignment == TextAlign::Center) x = r.center().x;
-    else if (alignment == TextAlign::Right) x = r.max.x;
-    if (verticalAlignment == TextVAlign::Middle) y = r.center().y;
-    else if (verticalAlignment == TextVAlign::Bottom) y = r.min.y;
+    if (alignment == TextAlign::Center)
+        x = r.center().x;
+    else if (alignment == TextAlign::Right)
+        x = r.max.x;
+    if (verticalAlignment == TextVAlign::Middle)
+        y = r.center().y;
+    else if (verticalAlignment == TextVAlign::Bottom)
+        y = r.min.y;
     // Text stays upright: its anchor follows the element, its size the element's scale.
     const float k = ctx.scale;
     DrawItem& d = out.text(text, ctx.frame.toCanvas.point({x, y}), fontSize * k, c, alignment);

@@ -59,15 +59,19 @@ void UITextInput::insert(std::string_view utf8) {
         // One whole character at a time, so a limit never splits one.
         std::size_t len = 1;
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
         if (i + len > utf8.size()) break;
         const std::string_view ch = utf8.substr(i, len);
         i += len;
         if (lead < 0x20 || lead == 0x7F) continue;  // control characters
         if (digitsOnly && !(len == 1 && lead >= '0' && lead <= '9')) continue;
-        if (characterLimit > 0 && characterCount(text) >= static_cast<std::size_t>(characterLimit)) break;
+        if (characterLimit > 0 && characterCount(text) >= static_cast<std::size_t>(characterLimit))
+            break;
         text += ch;
         changed = true;
     }
@@ -89,8 +93,10 @@ void UITextInput::pointerUp(Vec2 screen, bool over) {
 }
 
 void UITextInput::submit() {
-    if (editing_) endEdit();
-    else beginEdit();
+    if (editing_)
+        endEdit();
+    else
+        beginEdit();
 }
 
 void UITextInput::focusChanged(bool focused) {

@@ -11,8 +11,12 @@ WHEELWISE_REGISTER(UIToggle) {
     f.op("Toggle", &UIToggle::Toggle);
 }
 
-void UIToggle::onEnable() { setIsOnWithoutNotify(isOn); }
-void UIToggle::start() { setIsOnWithoutNotify(isOn); }
+void UIToggle::onEnable() {
+    setIsOnWithoutNotify(isOn);
+}
+void UIToggle::start() {
+    setIsOnWithoutNotify(isOn);
+}
 
 void UIToggle::setIsOnWithoutNotify(bool on) {
     isOn = on;

@@ -20,31 +20,48 @@ constexpr float kGravitySmoothing = 0.1f;  // share of each new reading in the g
 Key keyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_F11: return Key::F11;
-        default: return Key::Count;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return Key::Count;
     }
 }
 
 Key buttonKey(Uint8 b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-        case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
-        default: return Key::Count;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Escape;
+        default:
+            return Key::Count;
     }
 }
 
@@ -63,7 +80,8 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     }
     w->sdlStarted_ = true;
     // Controllers and sensors are optional: without them the game still runs.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::info(std::string("No game controllers: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::info(std::string("No game controllers: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumSensors(); ++i)
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -73,8 +91,9 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(config.width, 64), std::max(config.height, 64), flags);
+    w->window_ =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(config.width, 64), std::max(config.height, 64), flags);
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -89,7 +108,9 @@ Window::~Window() {
         if (p) SDL_GameControllerClose(p);
     if (accelerometer_) SDL_SensorClose(accelerometer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    if (sdlStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER |
+                          SDL_INIT_SENSOR);
 }
 
 std::unique_ptr<RenderTarget> Window::createRenderTarget(bool vsync, std::string& error) {
@@ -111,12 +132,15 @@ Vec2 Window::toPixels(float x, float y) const {
 }
 
 void Window::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = on;
 }
 
 void Window::setTextInput(bool on) {
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Window::pumpEvents(Engine& engine, UISystem* ui) {
@@ -128,7 +152,9 @@ void Window::pumpEvents(Engine& engine, UISystem* ui) {
 void Window::stickToArrows(Engine& engine, int axis, int value) {
     // The stick acts like the d-pad: a push past the threshold is one key press.
     int& dir = stickDir_[axis];
-    const int now = value > kStickThreshold ? 1 : value < -kStickThreshold ? -1 : (std::abs(value) < kStickRelease ? 0 : dir);
+    const int now = value > kStickThreshold    ? 1
+                    : value < -kStickThreshold ? -1
+                                               : (std::abs(value) < kStickRelease ? 0 : dir);
     if (now == dir) return;
     const Key neg = axis == 0 ? Key::Left : Key::Up;  // SDL's y axis points down
     const Key pos = axis == 0 ? Key::Right : Key::Down;
@@ -141,9 +167,12 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
     Input& in = engine.input();
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: engine.requestQuit(); break;
+        case SDL_APP_TERMINATING:
+            engine.requestQuit();
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 int w = 0, h = 0;
                 drawingSize(w, h);
                 in.setScreenSize(w, h);
@@ -151,20 +180,24 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                in.pushPointerDown(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                in.pushPointerDown(
+                    toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                in.pushPointerUp(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                in.pushPointerUp(
+                    toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                in.pushPointerMove(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                in.pushPointerMove(
+                    toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL:
             if (ui && e.wheel.which != SDL_TOUCH_MOUSEID)
-                ui->scrollWheel({e.wheel.preciseX, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
-                                                                                                : e.wheel.preciseY});
+                ui->scrollWheel({e.wheel.preciseX, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                       ? -e.wheel.preciseY
+                                                       : e.wheel.preciseY});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -195,7 +228,9 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
             in.pushKeyDown(k);
             break;
         }
-        case SDL_KEYUP: in.pushKeyUp(keyOf(e.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            in.pushKeyUp(keyOf(e.key.keysym.sym));
+            break;
         case SDL_TEXTINPUT:
             if (ui) ui->typeText(e.text.text);
             break;
@@ -210,13 +245,20 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
                     break;
                 }
             break;
-        case SDL_CONTROLLERBUTTONDOWN: in.pushKeyDown(buttonKey(e.cbutton.button)); break;
-        case SDL_CONTROLLERBUTTONUP: in.pushKeyUp(buttonKey(e.cbutton.button)); break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickToArrows(engine, 0, e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickToArrows(engine, 1, e.caxis.value);
+        case SDL_CONTROLLERBUTTONDOWN:
+            in.pushKeyDown(buttonKey(e.cbutton.button));
             break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            in.pushKeyUp(buttonKey(e.cbutton.button));
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stickToArrows(engine, 0, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stickToArrows(engine, 1, e.caxis.value);
+            break;
+        default:
+            break;
     }
 }
 
@@ -225,9 +267,11 @@ void Window::readSensors(Engine& engine) {
     float v[3] = {};
     if (SDL_SensorGetData(accelerometer_, v, 3) != 0) return;
     // SDL reports the reaction to gravity in m/s^2 (up at rest); the game wants g pointing down.
-    const Vec3 a{-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY};
+    const Vec3 a{-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY,
+                 -v[2] / SDL_STANDARD_GRAVITY};
     gravity_ = lerp(gravity_, a, kGravitySmoothing);
-    const float len = std::sqrt(gravity_.x * gravity_.x + gravity_.y * gravity_.y + gravity_.z * gravity_.z);
+    const float len =
+        std::sqrt(gravity_.x * gravity_.x + gravity_.y * gravity_.y + gravity_.z * gravity_.z);
     const Vec3 g = len > 1e-4f ? gravity_ * (1.0f / len) : Vec3{0, -1, 0};
     engine.input().setSensors(a, g);
 }

@@ -37,7 +37,8 @@ struct WindowConfig {
 class Window {
 public:
     // nullptr (with the reason in `error`) when there is no display or SDL cannot open one.
-    [[nodiscard]] static std::unique_ptr<Window> open(const WindowConfig& config, std::string& error);
+    [[nodiscard]] static std::unique_ptr<Window> open(const WindowConfig& config,
+                                                      std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -46,7 +46,8 @@ TEST_P(CameraConversions, RoundTripAndEdges) {
     EXPECT_NEAR(centre.x, c.position.x, 1e-3f);
     EXPECT_NEAR(centre.y, c.position.y, 1e-3f);
 
-    for (Vec2 s : {Vec2{0, 0}, Vec2{static_cast<float>(c.w), 0}, Vec2{13, 71}, Vec2{c.w * 0.8f, c.h * 0.9f}}) {
+    for (Vec2 s : {Vec2{0, 0}, Vec2{static_cast<float>(c.w), 0}, Vec2{13, 71},
+                   Vec2{c.w * 0.8f, c.h * 0.9f}}) {
         const Vec3 world = cam.screenToWorldPoint({s, 4});
         EXPECT_NEAR(world.z, -10 + 4, 1e-4f) << "depth in front of the camera";
         const Vec3 back = cam.worldToScreenPoint(world);
@@ -72,7 +73,8 @@ TEST_P(CameraConversions, RoundTripAndEdges) {
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraConversions,
                          ::testing::Values(CameraCase{"at_origin", {0, 0}, 0, 5, 1280, 720},
                                            CameraCase{"moved", {37.5f, -4}, 0, 5, 1280, 720},
-                                           CameraCase{"zoomed_out_portrait", {-3, 8}, 0, 12, 720, 1280},
+                                           CameraCase{
+                                               "zoomed_out_portrait", {-3, 8}, 0, 12, 720, 1280},
                                            CameraCase{"turned", {2, 1}, 30, 7, 1024, 768}),
                          [](const auto& p) { return std::string(p.param.name); });
 

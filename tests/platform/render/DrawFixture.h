@@ -61,11 +61,13 @@ protected:
 };
 
 // Components within `tolerance` of the expected colour (0..255).
-inline ::testing::AssertionResult near(platform::RenderTarget::Pixel p, int r, int g, int b, int tolerance = 6) {
+inline ::testing::AssertionResult near(platform::RenderTarget::Pixel p, int r, int g, int b,
+                                       int tolerance = 6) {
     auto off = [tolerance](int a, int e) { return a < e - tolerance || a > e + tolerance; };
     if (off(p.r, r) || off(p.g, g) || off(p.b, b))
-        return ::testing::AssertionFailure() << "pixel (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b)
-                                             << "), expected (" << r << ", " << g << ", " << b << ")";
+        return ::testing::AssertionFailure()
+               << "pixel (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << "), expected ("
+               << r << ", " << g << ", " << b << ")";
     return ::testing::AssertionSuccess();
 }
 

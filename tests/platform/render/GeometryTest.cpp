@@ -38,20 +38,33 @@ TEST_P(Triangulation, CoversThePolygonOnce) {
         geometry::triangulate(pts, idx);
         ASSERT_EQ(idx.size() % 3, 0u);
         EXPECT_EQ(idx.size(), (pts.size() - 2) * 3) << c.name << ": n - 2 triangles";
-        EXPECT_NEAR(trianglesArea(pts, idx), c.area, 1e-3f) << c.name << (reversed ? " (clockwise)" : "");
+        EXPECT_NEAR(trianglesArea(pts, idx), c.area, 1e-3f)
+            << c.name << (reversed ? " (clockwise)" : "");
         for (auto i : idx) EXPECT_LT(i, pts.size());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Triangulation,
-    ::testing::Values(PolygonCase{"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4},
-                      PolygonCase{"notched W", {{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}}, 3},
-                      PolygonCase{"L shape", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 5},
-                      PolygonCase{"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1},
-                                           {1, 1}, {1, 3}, {0, 3}},
-                                  11},
-                      PolygonCase{"collinear points on an edge", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 4}),
+    ::testing::Values(
+        PolygonCase{"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4},
+        PolygonCase{"notched W", {{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}}, 3},
+        PolygonCase{"L shape", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 5},
+        PolygonCase{"comb",
+                    {{0, 0},
+                     {5, 0},
+                     {5, 3},
+                     {4, 3},
+                     {4, 1},
+                     {3, 1},
+                     {3, 3},
+                     {2, 3},
+                     {2, 1},
+                     {1, 1},
+                     {1, 3},
+                     {0, 3}},
+                    11},
+        PolygonCase{"collinear points on an edge", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 4}),
     [](const auto& p) {
         std::string n = p.param.name;
         for (char& ch : n)
@@ -88,7 +101,8 @@ TEST(OffsetPath, MovesEdgesSidewaysAndClampsSharpCorners) {
     // A needle-thin spike: the mitre stops at 4 x the distance instead of shooting away.
     std::vector<Vec2> spike{{0, 0}, {10, 0.01f}, {0, 0.02f}};
     geometry::offsetPath(spike, true, 1, out);
-    for (std::size_t i = 0; i < spike.size(); ++i) EXPECT_LE(Vec2::distance(out[i], spike[i]), 4.0f + 1e-3f);
+    for (std::size_t i = 0; i < spike.size(); ++i)
+        EXPECT_LE(Vec2::distance(out[i], spike[i]), 4.0f + 1e-3f);
 }
 
 TEST(CircleSegments, GrowWithSizeWithinLimits) {

@@ -31,7 +31,8 @@ platform::Camera* addCamera(platform::Engine& e, float size = 5) {
     return c;
 }
 
-ShapeRenderer* addBox(platform::Engine& e, const char* name, const std::string& layer, int order, Color fill) {
+ShapeRenderer* addBox(platform::Engine& e, const char* name, const std::string& layer, int order,
+                      Color fill) {
     auto* s = e.createObject(name).addComponent<ShapeRenderer>();
     s->sortingLayer = layer;
     s->orderInLayer = order;
@@ -51,13 +52,16 @@ TEST_F(Sorting, LayerRankThenOrderThenSubmission) {
     addBox(h.engine(), "bg0", "Background", 0, {0 / 8.0f, 0, 0, 1});
     addBox(h.engine(), "defneg", "Default", -1, {2 / 8.0f, 0, 0, 1});
     platform::LogCapture log;
-    addBox(h.engine(), "unknown", "NoSuchLayer", 3, {5 / 8.0f, 0, 0, 1});  // drawn in Default, order 3
+    addBox(h.engine(), "unknown", "NoSuchLayer", 3,
+           {5 / 8.0f, 0, 0, 1});  // drawn in Default, order 3
     frame();
     frame();
     const auto items = renderer->drawnItems();
     ASSERT_EQ(items.size(), 7u);
-    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_FLOAT_EQ(items[i]->fill.r * 8, static_cast<float>(i));
-    EXPECT_EQ(log.count("Unknown sorting layer 'NoSuchLayer': drawn in Default"), 1) << "logged once, not every frame";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_FLOAT_EQ(items[i]->fill.r * 8, static_cast<float>(i));
+    EXPECT_EQ(log.count("Unknown sorting layer 'NoSuchLayer': drawn in Default"), 1)
+        << "logged once, not every frame";
 }
 
 TEST_F(Sorting, ScreenItemsComeAfterWorldItems) {
@@ -83,12 +87,14 @@ TEST(RenderSettings, ReadFromTheProjectWithDefaultsForBadEntries) {
     p.setDocument(nlohmann::json::parse(
         R"({"render": {"sortingLayers": ["Background", "UI"], "clearColor": "#336699", "font": "Fonts/Kid.ttf"}})"));
     auto s = platform::RenderSettings::fromProject(p, "/content");
-    EXPECT_EQ(s.sortingLayers, (std::vector<std::string>{"Default", "Background", "UI"})) << "Default always exists";
+    EXPECT_EQ(s.sortingLayers, (std::vector<std::string>{"Default", "Background", "UI"}))
+        << "Default always exists";
     EXPECT_NEAR(s.clearColor.g, 0x66 / 255.0f, 1e-4f);
     EXPECT_EQ(s.font, "/content/Fonts/Kid.ttf");
 
     platform::LogCapture log;
-    p.setDocument(nlohmann::json::parse(R"({"render": {"sortingLayers": [1, 2], "clearColor": "blue-ish"}})"));
+    p.setDocument(nlohmann::json::parse(
+        R"({"render": {"sortingLayers": [1, 2], "clearColor": "blue-ish"}})"));
     auto bad = platform::RenderSettings::fromProject(p, "/content");
     EXPECT_EQ(bad.sortingLayers, (std::vector<std::string>{"Default"}));
     EXPECT_EQ(bad.clearColor, platform::RenderSettings{}.clearColor);
@@ -143,7 +149,8 @@ TEST_F(Pictures, MissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(near(pixel(160, 90), 0, 0, 0));
     sprite->picture = "../outside.png";
     frame();
-    EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "not a path inside the content folder"));
+    EXPECT_TRUE(
+        log.hasContaining(platform::LogLevel::Warning, "not a path inside the content folder"));
 }
 
 TEST_F(Pictures, PictureFromBytesDrawsByName) {

@@ -25,7 +25,8 @@ TEST_P(CanvasScale, BlendsWidthAndHeightInLogSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
-                         ::testing::Values(ScaleCase{1920, 1080, 0.5f, 1}, ScaleCase{1280, 720, 0.5f, 2.0f / 3},
+                         ::testing::Values(ScaleCase{1920, 1080, 0.5f, 1},
+                                           ScaleCase{1280, 720, 0.5f, 2.0f / 3},
                                            ScaleCase{1920, 2160, 0, 1}, ScaleCase{1920, 2160, 1, 2},
                                            ScaleCase{1920, 2160, 0.5f, std::sqrt(2.0f)}));
 

@@ -20,8 +20,10 @@ protected:
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
                 const std::string name = "r" + std::to_string(r) + "c" + std::to_string(c);
-                auto* b = element(name, 100 + 60.0f * c, 150 - 40.0f * r, 50, 30).addComponent<UIButton>();
-                b->onClick.addListener([this, name](const platform::OperationArg&) { clicked = name; });
+                auto* b = element(name, 100 + 60.0f * c, 150 - 40.0f * r, 50, 30)
+                              .addComponent<UIButton>();
+                b->onClick.addListener(
+                    [this, name](const platform::OperationArg&) { clicked = name; });
                 buttons[name] = b;
             }
         buttons["wide"] = element("wide", 200, 20, 100, 20).addComponent<UIButton>();
@@ -55,13 +57,14 @@ std::string moveName(const ::testing::TestParamInfo<Move>& p) {
     return std::string(p.param.from) + "_" + keys[static_cast<int>(p.param.key)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, NavigationMoves,
-                         ::testing::Values(Move{"r1c1", Key::Right, "r1c2"}, Move{"r1c1", Key::Left, "r1c0"},
-                                           Move{"r1c1", Key::Up, "r0c1"}, Move{"r1c1", Key::Down, "r2c1"},
-                                           Move{"r0c0", Key::Left, ""}, Move{"r0c2", Key::Up, ""},
-                                           Move{"r2c2", Key::Down, "wide"}, Move{"r2c0", Key::Down, "wide"},
-                                           Move{"wide", Key::Up, "r2c2"}, Move{"r2c1", Key::Right, "r2c2"}),
-                         moveName);
+INSTANTIATE_TEST_SUITE_P(
+    Grid, NavigationMoves,
+    ::testing::Values(Move{"r1c1", Key::Right, "r1c2"}, Move{"r1c1", Key::Left, "r1c0"},
+                      Move{"r1c1", Key::Up, "r0c1"}, Move{"r1c1", Key::Down, "r2c1"},
+                      Move{"r0c0", Key::Left, ""}, Move{"r0c2", Key::Up, ""},
+                      Move{"r2c2", Key::Down, "wide"}, Move{"r2c0", Key::Down, "wide"},
+                      Move{"wide", Key::Up, "r2c2"}, Move{"r2c1", Key::Right, "r2c2"}),
+    moveName);
 
 TEST_F(Navigation, ExplicitNeighboursWinAndNoneStopsFocus) {
     UIButton* b = buttons["r1c1"];

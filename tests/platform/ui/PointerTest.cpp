@@ -17,7 +17,8 @@ using platform::UIButton;
 
 class Pointer : public UiFixture {
 protected:
-    UIButton* button(const std::string& name, float x, float y, int* clicks, platform::Object* parent = nullptr) {
+    UIButton* button(const std::string& name, float x, float y, int* clicks,
+                     platform::Object* parent = nullptr) {
         auto* b = element(name, x, y, 80, 40, parent).addComponent<UIButton>();
         b->onClick.addListener([clicks](const platform::OperationArg&) { ++*clicks; });
         return b;
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"wobble_inside", {{130, 80}, {190, 100}, {150, 95}}, 1},
                       ClickCase{"slide_off", {{160, 90}, {260, 90}, {300, 90}}, 0},
                       ClickCase{"slide_off_and_back", {{160, 90}, {260, 90}, {170, 90}}, 1},
-                      ClickCase{"pressed_elsewhere_released_on_it", {{20, 20}, {100, 90}, {160, 90}}, 0}),
+                      ClickCase{
+                          "pressed_elsewhere_released_on_it", {{20, 20}, {100, 90}, {160, 90}}, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Pointer, TakesThePointerOnlyOverItsGraphics) {
@@ -131,7 +133,8 @@ TEST_F(Pointer, ToggleFlipsAndShowsItsMark) {
     platform::Object& mark = element("Mark", 20, 20, 20, 20, &t);
     toggle->graphic = mark.getComponent<platform::UIImage>();
     std::vector<bool> seen;
-    toggle->onValueChanged.addListener([&seen](const platform::OperationArg& a) { seen.push_back(a.b); });
+    toggle->onValueChanged.addListener(
+        [&seen](const platform::OperationArg& a) { seen.push_back(a.b); });
     frame();
     EXPECT_FALSE(mark.getComponent<platform::UIImage>()->enabled());
     press(160, 90);
@@ -151,7 +154,8 @@ TEST_F(Pointer, TextInputTakesTypedTextAndEndsOnEnter) {
     platform::Object& label = element("Text", 100, 20, 200, 40, &f, false);
     field->textComponent = label.addComponent<platform::UIText>();
     std::vector<std::string> ended;
-    field->onEndEdit.addListener([&ended](const platform::OperationArg& a) { ended.push_back(a.s); });
+    field->onEndEdit.addListener(
+        [&ended](const platform::OperationArg& a) { ended.push_back(a.s); });
     bool keyboardShown = false;
     ui->setTextInputHook([&keyboardShown](bool on) { keyboardShown = on; });
     frame();
@@ -236,7 +240,11 @@ TEST_F(Scroll, DragMovesTheContentWithinLimits) {
 }
 
 TEST_F(Scroll, DraggingFromAButtonScrollsInsteadOfClicking) {
-    const platform::Vec2 c = h->find("Canvas/View/Content/Item")->getComponent<platform::UIRect>()->frame().canvasBounds().center();
+    const platform::Vec2 c = h->find("Canvas/View/Content/Item")
+                                 ->getComponent<platform::UIRect>()
+                                 ->frame()
+                                 .canvasBounds()
+                                 .center();
     press(c.x, c.y);
     release(c.x, c.y);
     EXPECT_EQ(clicks, 1) << "a tap still clicks";
@@ -252,7 +260,8 @@ TEST_F(Scroll, ContentOutsideTheWindowIsClippedAndCannotBePressed) {
     area->setNormalizedPosition({0, 0.7f});
     frame();
     ASSERT_NEAR(contentTop(), 200, 1e-3f);
-    EXPECT_TRUE(draw_test::near(pixel(160, 180 - 155), 0, 0, 0)) << "the part above the window is not drawn";
+    EXPECT_TRUE(draw_test::near(pixel(160, 180 - 155), 0, 0, 0))
+        << "the part above the window is not drawn";
     EXPECT_TRUE(draw_test::near(pixel(160, 180 - 135), 255, 255, 255, 12)) << "the part inside is";
     press(160, 155);
     EXPECT_FALSE(h->input().pointerTakenByUI());

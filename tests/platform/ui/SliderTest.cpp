@@ -22,7 +22,8 @@ protected:
         platform::Object& handle = element("Handle", 0, 20, 20, 40, &s);
         slider->handleRect = handle.getComponent<platform::UIRect>();
         slider->onRelease.addListener([this](const platform::OperationArg&) { ++releases; });
-        slider->onValueChanged.addListener([this](const platform::OperationArg& a) { changes.push_back(a.f); });
+        slider->onValueChanged.addListener(
+            [this](const platform::OperationArg& a) { changes.push_back(a.f); });
         frame();
     }
     UISlider* slider = nullptr;
@@ -118,7 +119,7 @@ TEST_F(Slider, WholeNumbersAndReversedDirection) {
     slider->minValue = 0;
     slider->maxValue = 4;
     slider->direction = platform::SliderDirection::RightToLeft;
-    frame();  // the handle moves to the new place of the value
+    frame();        // the handle moves to the new place of the value
     press(60, 90);  // the left end is the maximum now
     EXPECT_FLOAT_EQ(slider->value, 4);
     drag(135, 90);  // 37.5 % from the left: 2.5, rounded away from zero
