@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "platform/DrawList.h"
+#include "platform/ParticleEmitter.h"
+
+using namespace platform;
+using physics_test::ContactLog;
+using physics_test::PhysicsTest;
+
+namespace {
+
+ParticleEmitter& hose(Object& o) {
+    auto* e = o.addComponent<ParticleEmitter>();
+    e->rate = 50;
+    e->speedMin = e->speedMax = 10;
+    e->lifetimeMin = e->lifetimeMax = 2;
+    e->gravityScale = 0;
+    e->collisions = true;
+    return *e;
+}
+
+std::vector<Vec2> positions(const ParticleEmitter& e) {
+    std::vector<Vec2> out;
+    for (const auto& p : e.particles()) out.push_back(p.position);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ParticlesThatHitAColliderTellItsObjectWhoSentThem) {
+    Object& fire = staticBox("Fire", {5, 0}, {1, 2}, true);
+    ContactLog& fireLog = log(fire);
+    Object& wall = staticBox("Wall", {5, 5}, {1, 1});
+    ContactLog& wallLog = log(wall);
+    Object& nozzle = h->createObject("Hose");
+    ParticleEmitter& water = hose(nozzle);
+    water.collideWithTriggers = true;
+    steps(50);
+    ASSERT_FALSE(fireLog.particleHits.empty());
+    for (const auto& name : fireLog.particleHits) EXPECT_EQ(name, "Hose");
+    EXPECT_TRUE(wallLog.particleHits.empty()) << "out of the line of fire";
+    // A particle dies where it hits: none got past the fire.
+    for (const auto& p : water.particles()) EXPECT_LT(p.position.x, 4.6f);
+    // One hit per particle sent in the second, less those still on their way: 4.5 units at
+    // 10 units per second is 0.45 s of particles.
+    EXPECT_NEAR(static_cast<float>(fireLog.particleHits.size()), 50 - 0.45f * 50, 3);
+}
+
+TEST_F(PhysicsTest, ParticlesPassTriggersUnlessAskedAndIgnoreTheirOwnBody) {
+    Object& zone = staticBox("Zone", {3, 0}, {1, 1}, true);
+    ContactLog& zoneLog = log(zone);
+    Object& truck = box("Truck", {0, 0}, {2, 1}, BodyType::Kinematic);
+    Object& nozzle = h->createObject("Hose", &truck);
+    hose(nozzle);
+    ContactLog& truckLog = log(truck);
+    steps(30);
+    EXPECT_TRUE(zoneLog.particleHits.empty());
+    EXPECT_TRUE(truckLog.particleHits.empty()) << "shot from inside its own truck";
+}
+
+TEST_F(PhysicsTest, ParticlesOnlyHitTheirCollisionLayersAndCanBounce) {
+    Object& floor = staticBox("Floor", {0, -1}, {20, 0.5f});
+    floor.setLayer(4);
+    Object& dust = h->createObject("Dust");
+    ParticleEmitter& e = hose(dust);
+    e.direction = -90;
+    e.speedMin = e.speedMax = 5;
+    e.collisionLayers = {3};
+    steps(20);
+    EXPECT_LT(e.particles().front().position.y, -1.5f) << "not on layer 3: passed through";
+
+    e.stopAndClear();
+    e.collisionLayers = {4};
+    e.onHit = ParticleHitResponse::Bounce;
+    e.bounciness = 1;
+    e.play();
+    steps(20);
+    bool bounced = false;
+    for (const auto& p : e.particles()) {
+        EXPECT_GT(p.position.y, -0.76f) << "never below the floor's top";
+        bounced = bounced || p.velocity.y > 4.9f;
+    }
+    EXPECT_TRUE(bounced);
+}
+
+TEST_F(PhysicsTest, EmissionIsBoundedRepeatableAndEndsWithTheObject) {
+    auto run = [](std::uint32_t seed) {
+        platform::EngineConfig cfg;
+        cfg.seed = seed;
+        Engine eng(cfg);
+        eng.addModule<PhysicsWorld>(eng);
+        Object& o = eng.createObject("Dust");
+        auto* e = o.addComponent<ParticleEmitter>();
+        e->rate = 50;  // one per step
+        e->spread = 90;
+        e->speedMin = 1;
+        e->speedMax = 3;
+        e->spawnRadius = 0.5f;
+        for (int i = 0; i < 25; ++i) eng.runFrame(0.02);
+        return positions(*e);
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+    EXPECT_EQ(run(7).size(), 25u) << "50 per second for half a second";
+
+    Object& o = h->createObject("Spray");
+    ParticleEmitter& e = hose(o);
+    e.maxParticles = 12;
+    e.rate = 1000;
+    steps(10);
+    EXPECT_EQ(e.particleCount(), 12);
+    e.burst(5);
+    EXPECT_EQ(e.particleCount(), 12);
+    o.setActive(false);
+    EXPECT_EQ(e.particleCount(), 0);
+    EXPECT_FALSE(e.isPlaying());
+    o.setActive(true);
+    EXPECT_TRUE(e.isPlaying()) << "plays again on enable";
+}
+
+TEST_F(PhysicsTest, StopLetsParticlesFinishAndANonLoopingEmitterStopsByItself) {
+    Object& o = h->createObject("Puff");
+    auto* e = o.addComponent<ParticleEmitter>();
+    e->lifetimeMin = e->lifetimeMax = 0.5f;
+    e->gravityScale = 0;
+    steps(20);
+    const int live = e->particleCount();
+    ASSERT_GT(live, 0);
+    e->stop();
+    steps(1);
+    EXPECT_GT(e->particleCount(), 0);
+    steps(30);
+    EXPECT_EQ(e->particleCount(), 0);
+
+    e->looping = false;
+    e->duration = 0.2f;
+    e->play();
+    steps(50);
+    EXPECT_FALSE(e->isPlaying());
+    EXPECT_EQ(e->particleCount(), 0);
+}
+
+TEST_F(PhysicsTest, ParticlesDrawAsCirclesBetweenSteps) {
+    Object& o = h->createObject("Dust");
+    auto* e = o.addComponent<ParticleEmitter>();
+    e->gravityScale = 0;
+    e->startSize = 0.2f;
+    e->endSize = 0;
+    e->color = {1, 1, 1, 0.5f};
+    steps(10);
+    h->runFrame(0.01);
+    DrawList list;
+    e->draw(list);
+    ASSERT_EQ(list.items().size(), e->particles().size());
+    const DrawItem& first = list.items().front();
+    EXPECT_EQ(first.kind, DrawItem::Kind::Circle);
+    EXPECT_FLOAT_EQ(first.fill.a, 0.5f);
+    const auto& p = e->particles().front();
+    EXPECT_NEAR(first.center.x, (p.previous.x + p.position.x) / 2, 1e-4);
+    EXPECT_LT(first.radius, 0.1f);
+}
