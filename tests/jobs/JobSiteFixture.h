@@ -45,12 +45,12 @@ inline const char* kLevel = R"({"objects": [
       "siteCompleteFlag": "@Flag", "dropZoneDesign": ["@DropZone"]}],
    "children": [{"name": "Bubble", "children": [{"name": "IconA", "active": false}, {"name": "IconB", "active": false}]}]},
   {"name": "JobA", "position": [20, 0], "components": [
-     {"class": "BoxCollider2D", "isTrigger": true},
+     {"class": "BoxCollider2D", "isTrigger": true, "enabled": false},
      {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@Site/Bubble/IconA", "jobVehicle": "dumptruck",
       "jobObject": "crate_tools", "activeOnSetup": "@SetupA", "activeOnComplete": "@BuiltA", "cameraEndPosition": "@EndA"},
      {"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_job_a"}]},
   {"name": "JobB", "position": [40, 0], "components": [
-     {"class": "BoxCollider2D", "isTrigger": true},
+     {"class": "BoxCollider2D", "isTrigger": true, "enabled": false},
      {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@Site/Bubble/IconB", "jobVehicle": "dumptruck",
       "jobObject": "brick", "cameraEndPosition": "@EndB"},
      {"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_job_b"}]},

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "jobs/DestinationJob.h"
+#include "platform/PhysicsWorld.h"
 #include "jobs/ResetJobInfo.h"
 #include "platform/Log.h"
 #include "progress/SaveFileReader.h"
@@ -291,4 +292,18 @@ TEST_F(JobSiteTest, NoVehicleBehindTheCameraFocusIsNoCrash) {
     jobA().JobDone(nullptr);
     runUntil(0, 8);
     EXPECT_EQ(site().missions.size(), 1u);
+}
+
+TEST_F(JobSiteTest, DrivingIntoTheSiteAreaOnRealPhysicsStartsTheJobLine) {
+    h->addModule<platform::PhysicsWorld>(h.engine());
+    std::string scene = jobs_test::kLevel;
+    // the truck as a moving body, far left of the site
+    scene.replace(scene.find(R"({"name": "Truck", "components": [)"), 33,
+                  R"({"name": "Truck", "position": [-50, 0], "components": [{"class": "Rigidbody2D", "bodyType": "Kinematic"},)");
+    load(scene);
+    h.frames(3);
+    EXPECT_EQ(speaking(), nullptr);
+    obj("Truck").setPosition(platform::Vec2{0, 0});
+    h.frames(3);
+    EXPECT_EQ(speakingKey(), "zv_job_a");
 }

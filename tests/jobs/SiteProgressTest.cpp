@@ -182,7 +182,7 @@ TEST_F(Bookkeeping, RestoreMarksEveryJobOfASavedVehicleAsDone) {
         EXPECT_FALSE(m->deactivateOnComplete->activeSelf());
     }
     EXPECT_FALSE(push.activeOnComplete->activeSelf());
-    EXPECT_EQ(s.vehicleTotal, 0) << "the last job examined (the bulldozer's) had nothing saved";
+    EXPECT_EQ(s.vehicleTotal, -1) << "the last job examined is the second dump-truck job: 1 - 2 jobs";
 }
 
 TEST_F(Bookkeeping, AJobFinishedAfterARestoreBelowZeroStillReadsAsDone) {
