@@ -16,7 +16,9 @@ void describeBoxCollider2D(Fields<BoxCollider2D>& f) {
     f.field("edgeRadius", &BoxCollider2D::edgeRadius_);
 }
 
-WHEELWISE_REGISTER(BoxCollider2D) { describeBoxCollider2D(f); }
+WHEELWISE_REGISTER(BoxCollider2D) {
+    describeBoxCollider2D(f);
+}
 
 void BoxCollider2D::setSize(Vec2 s) {
     size_ = s;
@@ -31,9 +33,10 @@ void BoxCollider2D::setEdgeRadius(float r) {
 void BoxCollider2D::buildShapes(const Affine2& toBody, ShapeSink& sink) {
     const Vec2 h{std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f};
     const Vec2 o = offset();
-    const std::vector<b2Vec2> corners = {
-        physics::toB2(toBody.point({o.x - h.x, o.y - h.y})), physics::toB2(toBody.point({o.x + h.x, o.y - h.y})),
-        physics::toB2(toBody.point({o.x + h.x, o.y + h.y})), physics::toB2(toBody.point({o.x - h.x, o.y + h.y}))};
+    const std::vector<b2Vec2> corners = {physics::toB2(toBody.point({o.x - h.x, o.y - h.y})),
+                                         physics::toB2(toBody.point({o.x + h.x, o.y - h.y})),
+                                         physics::toB2(toBody.point({o.x + h.x, o.y + h.y})),
+                                         physics::toB2(toBody.point({o.x - h.x, o.y + h.y}))};
     std::vector<b2Vec2> hull;
     if (!physics::convexHull(corners, hull)) return;
     b2PolygonShape box;

@@ -13,7 +13,9 @@ void describeCircleCollider2D(Fields<CircleCollider2D>& f) {
     f.field("radius", &CircleCollider2D::radius_);
 }
 
-WHEELWISE_REGISTER(CircleCollider2D) { describeCircleCollider2D(f); }
+WHEELWISE_REGISTER(CircleCollider2D) {
+    describeCircleCollider2D(f);
+}
 
 void CircleCollider2D::setRadius(float r) {
     radius_ = r;

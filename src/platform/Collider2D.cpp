@@ -17,7 +17,9 @@ namespace platform {
 using physics::fromB2;
 using physics::toB2;
 
-Object* Collision2D::otherObject() const noexcept { return collider ? &collider->object() : nullptr; }
+Object* Collision2D::otherObject() const noexcept {
+    return collider ? &collider->object() : nullptr;
+}
 
 // Makes each piece a fixture of the target body with this collider's material.
 class Collider2D::FixtureSink : public Collider2D::ShapeSink {
@@ -92,8 +94,10 @@ Bounds2D Collider2D::bounds() const {
                 out.max = fromB2(box.upperBound);
                 any = true;
             } else {
-                out.min = {std::min(out.min.x, box.lowerBound.x), std::min(out.min.y, box.lowerBound.y)};
-                out.max = {std::max(out.max.x, box.upperBound.x), std::max(out.max.y, box.upperBound.y)};
+                out.min = {std::min(out.min.x, box.lowerBound.x),
+                           std::min(out.min.y, box.lowerBound.y)};
+                out.max = {std::max(out.max.x, box.upperBound.x),
+                           std::max(out.max.y, box.upperBound.y)};
             }
         }
     }
@@ -112,7 +116,8 @@ void Collider2D::onEnable() {
     if (!world_) world_ = engine().module<PhysicsWorld>();
     if (!world_) {
         if (!warnedNoWorld_) {
-            Log::warning("Collider2D on '" + object().path() + "': no physics module, the collider does nothing");
+            Log::warning("Collider2D on '" + object().path() +
+                         "': no physics module, the collider does nothing");
             warnedNoWorld_ = true;
         }
         return;
@@ -152,7 +157,8 @@ Rigidbody2D* Collider2D::resolveBody() const {
 
 Affine2 Collider2D::matrixToBody(const Rigidbody2D* body) const {
     const Object& frame = body ? body->object() : object();
-    return physics::rigid(frame.position().xy(), frame.rotation()).inverse() * object().worldMatrix();
+    return physics::rigid(frame.position().xy(), frame.rotation()).inverse() *
+           object().worldMatrix();
 }
 
 std::uint64_t Collider2D::placeVersion() const {
@@ -160,7 +166,8 @@ std::uint64_t Collider2D::placeVersion() const {
     // body carries the shape along otherwise.
     if (!attached_) return object().chainVersion();
     std::uint64_t v = 0;
-    for (const Object* o = &object(); o && o != &attached_->object(); o = o->parent()) v += o->transformVersion();
+    for (const Object* o = &object(); o && o != &attached_->object(); o = o->parent())
+        v += o->transformVersion();
     return v;
 }
 
@@ -189,7 +196,8 @@ void Collider2D::buildFixtures() {
     FixtureSink sink(*this, *target);
     buildShapes(toBody_, sink);
     if (fixtures_.empty() && !warnedShape_) {
-        Log::warning(std::string(className().empty() ? "Collider2D" : className()) + " on '" + object().path() +
+        Log::warning(std::string(className().empty() ? "Collider2D" : className()) + " on '" +
+                     object().path() +
                      "': the shape has no area (zero size or scale); it collides with nothing");
         warnedShape_ = true;
     }
@@ -229,7 +237,8 @@ void Collider2D::rebuildShape() {
 void Collider2D::followObject() {
     version_ = placeVersion();
     const Affine2 m = matrixToBody(attached_);
-    if (ownBody_) ownBody_->SetTransform(toB2(object().position().xy()), object().rotation() * kDegToRad);
+    if (ownBody_)
+        ownBody_->SetTransform(toB2(object().position().xy()), object().rotation() * kDegToRad);
     if (!physics::nearlyEqual(m, toBody_) || fixtures_.empty()) {
         buildFixtures();
     } else if (ownBody_) {

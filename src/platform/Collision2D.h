@@ -22,10 +22,10 @@ class Rigidbody2D;
 class Object;
 
 struct ContactPoint2D {
-    Vec2 point{};            // world units
-    Vec2 normal{};           // unit, from the other collider into this one
-    float separation = 0;    // negative while overlapping
-    float normalImpulse = 0; // N*s of the last step
+    Vec2 point{};             // world units
+    Vec2 normal{};            // unit, from the other collider into this one
+    float separation = 0;     // negative while overlapping
+    float normalImpulse = 0;  // N*s of the last step
     float tangentImpulse = 0;
 };
 
@@ -41,7 +41,9 @@ struct Collision2D {
     ContactPoint2D contacts[kMaxContacts]{};
 
     // The first contact's normal, or (0, 0) when there is none (an exit).
-    [[nodiscard]] Vec2 normal() const noexcept { return contactCount > 0 ? contacts[0].normal : Vec2{}; }
+    [[nodiscard]] Vec2 normal() const noexcept {
+        return contactCount > 0 ? contacts[0].normal : Vec2{};
+    }
     // The other collider's object.
     [[nodiscard]] Object* otherObject() const noexcept;
 };

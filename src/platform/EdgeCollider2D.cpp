@@ -18,7 +18,9 @@ void describeEdgeCollider2D(Fields<EdgeCollider2D>& f) {
     f.field("edgeRadius", &EdgeCollider2D::edgeRadius_);
 }
 
-WHEELWISE_REGISTER(EdgeCollider2D) { describeEdgeCollider2D(f); }
+WHEELWISE_REGISTER(EdgeCollider2D) {
+    describeEdgeCollider2D(f);
+}
 
 EdgeCollider2D::EdgeCollider2D() : points_{{-0.5f, 0}, {0.5f, 0}} {}
 

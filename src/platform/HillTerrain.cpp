@@ -10,9 +10,7 @@
 namespace platform {
 
 WHEELWISE_REGISTER(HillTerrain) {
-    f.field("sortingLayer", &HillTerrain::sortingLayer);
-    f.field("orderInLayer", &HillTerrain::orderInLayer);
-    f.field("color", &HillTerrain::color);
+    describeDrawable(f);
     f.field("points", &HillTerrain::points);
     f.field("length", &HillTerrain::length);
     f.field("step", &HillTerrain::step);
@@ -27,17 +25,19 @@ WHEELWISE_REGISTER(HillTerrain) {
 
 namespace {
 constexpr int kMaxGeneratedPoints = 20000;
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-void HillTerrain::awake() { rebuild(); }
+void HillTerrain::awake() {
+    rebuild();
+}
 
 void HillTerrain::makeProfile() {
     profile_.clear();
     if (!points.empty()) {
         for (Vec2 p : points)
             if (std::isfinite(p.x) && std::isfinite(p.y)) profile_.push_back(p);
-        std::stable_sort(profile_.begin(), profile_.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        std::stable_sort(profile_.begin(), profile_.end(),
+                         [](Vec2 a, Vec2 b) { return a.x < b.x; });
         return;
     }
     if (!(length > 0) || !(step > 0)) return;
@@ -46,7 +46,8 @@ void HillTerrain::makeProfile() {
         const float x = std::min(length, static_cast<float>(i) * step);
         float y = baseHeight;
         for (const HillWave& w : waves)
-            if (w.wavelength != 0) y += w.amplitude * std::sin(2 * kPi * x / w.wavelength + w.phase * kDegToRad);
+            if (w.wavelength != 0)
+                y += w.amplitude * std::sin(2 * kPi * x / w.wavelength + w.phase * kDegToRad);
         profile_.push_back({x, y});
     }
 }
@@ -107,8 +108,8 @@ void HillTerrain::makeDrawing() {
 
 void HillTerrain::draw(DrawList& out) {
     if (drawnVersion_ != object().chainVersion()) makeDrawing();
-    if (ground_.size() >= 3) out.polygon(ground_, times(fillColor, color));
-    if (stripe_.size() >= 3) out.polygon(stripe_, times(topColor, color));
+    if (ground_.size() >= 3) out.polygon(ground_, fillColor);
+    if (stripe_.size() >= 3) out.polygon(stripe_, topColor);
 }
 
 }  // namespace platform

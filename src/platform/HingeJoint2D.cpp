@@ -22,10 +22,14 @@ void describeHingeJoint2D(Fields<HingeJoint2D>& f) {
     f.field("upperAngle", &HingeJoint2D::upperAngle_);
 }
 
-WHEELWISE_REGISTER(HingeJoint2D) { describeHingeJoint2D(f); }
+WHEELWISE_REGISTER(HingeJoint2D) {
+    describeHingeJoint2D(f);
+}
 
 namespace {
-b2RevoluteJoint* revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
+b2RevoluteJoint* revolute(b2Joint* j) {
+    return static_cast<b2RevoluteJoint*>(j);
+}
 }  // namespace
 
 b2Joint* HingeJoint2D::create(b2World& world, const Frames& fr) {
@@ -91,14 +95,19 @@ void HingeJoint2D::applyLimits() {
     if (!joint_) return;
     b2RevoluteJoint* r = revolute(joint_);
     r->EnableLimit(useLimits_);
-    r->SetLimits(std::min(lowerAngle_, upperAngle_) * kDegToRad, std::max(lowerAngle_, upperAngle_) * kDegToRad);
+    r->SetLimits(std::min(lowerAngle_, upperAngle_) * kDegToRad,
+                 std::max(lowerAngle_, upperAngle_) * kDegToRad);
     r->GetBodyB()->SetAwake(true);
     r->GetBodyA()->SetAwake(true);
 }
 
-float HingeJoint2D::jointAngle() const { return joint_ ? revolute(joint_)->GetJointAngle() * kRadToDeg : 0.0f; }
+float HingeJoint2D::jointAngle() const {
+    return joint_ ? revolute(joint_)->GetJointAngle() * kRadToDeg : 0.0f;
+}
 
-float HingeJoint2D::jointSpeed() const { return joint_ ? revolute(joint_)->GetJointSpeed() * kRadToDeg : 0.0f; }
+float HingeJoint2D::jointSpeed() const {
+    return joint_ ? revolute(joint_)->GetJointSpeed() * kRadToDeg : 0.0f;
+}
 
 float HingeJoint2D::motorTorque() const {
     if (!joint_ || !world_ || world_->stepLength() <= 0) return 0;

@@ -17,7 +17,7 @@ class Fields;
 
 // A hinge motor's two settings, as one value (read, change the speed, write back).
 struct HingeMotor2D {
-    float motorSpeed = 0;      // degrees per second
+    float motorSpeed = 0;          // degrees per second
     float maxMotorTorque = 10000;  // N*m
 };
 

@@ -28,7 +28,9 @@ float angleToBe(const b2Body* body, const Object* object) {
 Joint2D::Joint2D() = default;
 Joint2D::~Joint2D() = default;
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return object().getComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return object().getComponentInParent<Rigidbody2D>();
+}
 
 void Joint2D::setConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
@@ -56,7 +58,9 @@ void Joint2D::setEnableCollision(bool on) {
     remake();
 }
 
-void Joint2D::setBreakForce(float newtons) { breakForce_ = newtons; }
+void Joint2D::setBreakForce(float newtons) {
+    breakForce_ = newtons;
+}
 
 Vec2 Joint2D::reactionForce() const {
     if (!joint_ || !world_ || world_->stepLength() <= 0) return {};
@@ -72,7 +76,8 @@ void Joint2D::onEnable() {
     if (!world_) world_ = engine().module<PhysicsWorld>();
     if (!world_) {
         if (!warnedNoWorld_) {
-            Log::warning("Joint2D on '" + object().path() + "': no physics module, the joint does nothing");
+            Log::warning("Joint2D on '" + object().path() +
+                         "': no physics module, the joint does nothing");
             warnedNoWorld_ = true;
         }
         return;
@@ -87,7 +92,9 @@ void Joint2D::onDisable() {
     if (world_) world_->removeJoint(*this);
 }
 
-void Joint2D::onDestroy() { onDisable(); }
+void Joint2D::onDestroy() {
+    onDisable();
+}
 
 void Joint2D::remake() {
     if (world_ && isActiveAndEnabled()) build(false);
@@ -121,7 +128,8 @@ void Joint2D::build(bool newRestAngle) {
     if (wantsBody && (!other || !other->box2dBody())) return;  // waits for (or lost) its body
     if (other == own) {
         if (!warnedSelf_) {
-            Log::warning("Joint2D on '" + object().path() + "': connected to its own body; not joined");
+            Log::warning("Joint2D on '" + object().path() +
+                         "': connected to its own body; not joined");
             warnedSelf_ = true;
         }
         waiting_ = false;
@@ -137,13 +145,18 @@ void Joint2D::build(bool newRestAngle) {
     fr.angleA = otherFrame ? angleToBe(fr.bodyA, otherFrame) : 0.0f;
 
     fr.worldAnchorB = object().transformPoint(anchor_);
-    if (autoConfigure_) connectedAnchor_ = otherFrame ? otherFrame->inverseTransformPoint(fr.worldAnchorB) : fr.worldAnchorB;
+    if (autoConfigure_)
+        connectedAnchor_ =
+            otherFrame ? otherFrame->inverseTransformPoint(fr.worldAnchorB) : fr.worldAnchorB;
     fr.worldAnchorA = otherFrame ? otherFrame->transformPoint(connectedAnchor_) : connectedAnchor_;
     // Anchors in the bodies' own (unscaled) frames, from where the objects stand now.
-    fr.localAnchorB =
-        physics::rigid(ownFrame.position().xy(), ownFrame.rotation()).inverse().point(fr.worldAnchorB);
+    fr.localAnchorB = physics::rigid(ownFrame.position().xy(), ownFrame.rotation())
+                          .inverse()
+                          .point(fr.worldAnchorB);
     fr.localAnchorA = otherFrame
-                          ? physics::rigid(otherFrame->position().xy(), otherFrame->rotation()).inverse().point(fr.worldAnchorA)
+                          ? physics::rigid(otherFrame->position().xy(), otherFrame->rotation())
+                                .inverse()
+                                .point(fr.worldAnchorA)
                           : fr.worldAnchorA;
     if (newRestAngle || !haveRestAngle_) {
         restAngle_ = fr.angleB - fr.angleA;

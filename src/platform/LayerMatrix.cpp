@@ -29,7 +29,8 @@ void LayerMatrix::set(int a, int b, bool collide) noexcept {
     }
 }
 
-LayerMatrix LayerMatrix::fromSettings(const nlohmann::json& physicsSection, std::vector<std::string>& problems) {
+LayerMatrix LayerMatrix::fromSettings(const nlohmann::json& physicsSection,
+                                      std::vector<std::string>& problems) {
     LayerMatrix m;
     if (!physicsSection.is_object()) return m;
     auto it = physicsSection.find("layerCollisions");

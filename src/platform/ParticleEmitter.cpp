@@ -12,9 +12,7 @@
 namespace platform {
 
 WHEELWISE_REGISTER(ParticleEmitter) {
-    f.field("sortingLayer", &ParticleEmitter::sortingLayer);
-    f.field("orderInLayer", &ParticleEmitter::orderInLayer);
-    f.field("color", &ParticleEmitter::color);
+    describeDrawable(f);
     f.field("playOnEnable", &ParticleEmitter::playOnEnable);
     f.field("looping", &ParticleEmitter::looping);
     f.field("duration", &ParticleEmitter::duration);
@@ -47,8 +45,6 @@ WHEELWISE_REGISTER(ParticleEmitter) {
 
 namespace {
 constexpr int kParticleLimit = 10000;
-
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
 void ParticleEmitter::play() {
@@ -56,7 +52,9 @@ void ParticleEmitter::play() {
     playTime_ = 0;
 }
 
-void ParticleEmitter::stop() { playing_ = false; }
+void ParticleEmitter::stop() {
+    playing_ = false;
+}
 
 void ParticleEmitter::stopAndClear() {
     playing_ = false;
@@ -72,7 +70,8 @@ void ParticleEmitter::onEnable() {
     if (!world_) world_ = engine().module<PhysicsWorld>();
     if (!world_) {
         if (!warnedNoWorld_) {
-            Log::warning("ParticleEmitter on '" + object().path() + "': no physics module, no particles");
+            Log::warning("ParticleEmitter on '" + object().path() +
+                         "': no physics module, no particles");
             warnedNoWorld_ = true;
         }
         return;
@@ -90,12 +89,15 @@ void ParticleEmitter::onDisable() {
     toEmit_ = 0;
 }
 
-void ParticleEmitter::onDestroy() { onDisable(); }
+void ParticleEmitter::onDestroy() {
+    onDisable();
+}
 
 void ParticleEmitter::spawn() {
     const int cap = std::clamp(maxParticles, 0, kParticleLimit);
     if (static_cast<int>(particles_.size()) >= cap) return;
-    if (particles_.capacity() < static_cast<std::size_t>(cap)) particles_.reserve(static_cast<std::size_t>(cap));
+    if (particles_.capacity() < static_cast<std::size_t>(cap))
+        particles_.reserve(static_cast<std::size_t>(cap));
     Engine& e = engine();
     Particle p;
     p.position = object().position().xy();
@@ -108,7 +110,8 @@ void ParticleEmitter::spawn() {
     const float angle = object().rotation() + direction + e.randomRange(-half, half);
     const float speed = e.randomRange(std::min(speedMin, speedMax), std::max(speedMin, speedMax));
     p.velocity = rotate({speed, 0}, angle);
-    p.lifetime = std::max(1e-3f, e.randomRange(std::min(lifetimeMin, lifetimeMax), std::max(lifetimeMin, lifetimeMax)));
+    p.lifetime = std::max(1e-3f, e.randomRange(std::min(lifetimeMin, lifetimeMax),
+                                               std::max(lifetimeMin, lifetimeMax)));
     particles_.push_back(p);
 }
 
@@ -142,7 +145,8 @@ void ParticleEmitter::stepParticles(float dt) {
     QueryFilter filter;
     filter.layerMask = layerMask();
     filter.includeTriggers = collideWithTriggers;
-    const Rigidbody2D* ownBody = collisions ? object().getComponentInParent<Rigidbody2D>() : nullptr;
+    const Rigidbody2D* ownBody =
+        collisions ? object().getComponentInParent<Rigidbody2D>() : nullptr;
 
     std::size_t out = 0;
     for (std::size_t i = 0; i < particles_.size(); ++i) {
@@ -169,7 +173,8 @@ void ParticleEmitter::stepParticles(float dt) {
         world_->queueParticleHit(*this, *hit->collider);
         if (onHit == ParticleHitResponse::Die) continue;
         const float into = Vec2::dot(p.velocity, hit->normal);
-        if (into < 0) p.velocity -= hit->normal * ((1.0f + std::clamp(bounciness, 0.0f, 1.0f)) * into);
+        if (into < 0)
+            p.velocity -= hit->normal * ((1.0f + std::clamp(bounciness, 0.0f, 1.0f)) * into);
         p.position = hit->point + hit->normal * 0.01f;
         particles_[out++] = p;
     }
@@ -182,7 +187,7 @@ void ParticleEmitter::draw(DrawList& out) {
         const float life = clamp01(p.age / p.lifetime);
         const float size = lerp(startSize, endSize, life);
         if (size <= 0) continue;
-        out.circle(lerp(p.previous, p.position, t), size * 0.5f, times(lerp(startColor, endColor, life), color));
+        out.circle(lerp(p.previous, p.position, t), size * 0.5f, lerp(startColor, endColor, life));
     }
 }
 

@@ -14,6 +14,11 @@
 // emitting and lets the live particles finish; a non-looping emitter stops after `duration`.
 // Switching the object off clears every particle; switching it on plays again when
 // playOnEnable is set. Without a physics module the emitter logs once and does nothing.
+//
+// Drawing: each particle is a circle of its size and colour (start to end over its life) at
+// its place between the last two physics steps. Particles live in world space; the renderer
+// still moves an emitter's items with the emitter object's own in-between pose, which only
+// shows (by a fraction of a step) on an emitter that moves.
 #pragma once
 
 #include <cstdint>
@@ -27,24 +32,25 @@
 namespace platform {
 
 enum class ParticleHitResponse : std::uint8_t { Die, Bounce };
-WHEELWISE_ENUM_NAMES(ParticleHitResponse, {"Die", ParticleHitResponse::Die}, {"Bounce", ParticleHitResponse::Bounce})
+WHEELWISE_ENUM_NAMES(ParticleHitResponse, {"Die", ParticleHitResponse::Die},
+                     {"Bounce", ParticleHitResponse::Bounce})
 
 class ParticleEmitter : public Drawable {
 public:
     // --- settings (scene data; read every step, so they can be changed at any time) ----------
     bool playOnEnable = true;
     bool looping = true;
-    float duration = 5;          // seconds of emission of a non-looping emitter
+    float duration = 5;  // seconds of emission of a non-looping emitter
     bool emissionEnabled = true;
-    float rate = 10;             // particles per second
-    int maxParticles = 200;      // 0..10000
+    float rate = 10;                         // particles per second
+    int maxParticles = 200;                  // 0..10000
     float lifetimeMin = 1, lifetimeMax = 1;  // seconds
     float speedMin = 5, speedMax = 5;        // units per second
-    float direction = 0;         // degrees in the object's space: 0 along its x axis, 90 up
-    float spread = 0;            // degrees: the whole width of the cone of directions
-    float spawnRadius = 0;       // particles start anywhere within this distance of the object
-    float gravityScale = 1;      // of the world's gravity
-    float damping = 0;           // slows particles down, per second
+    float direction = 0;     // degrees in the object's space: 0 along its x axis, 90 up
+    float spread = 0;        // degrees: the whole width of the cone of directions
+    float spawnRadius = 0;   // particles start anywhere within this distance of the object
+    float gravityScale = 1;  // of the world's gravity
+    float damping = 0;       // slows particles down, per second
     float startSize = 0.1f, endSize = 0.1f;  // diameter in world units, over a particle's life
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
@@ -52,7 +58,7 @@ public:
     std::vector<int> collisionLayers;  // the layers particles hit; empty: all
     bool collideWithTriggers = false;
     ParticleHitResponse onHit = ParticleHitResponse::Die;
-    float bounciness = 0.5f;     // share of the speed into the surface kept by a bounce
+    float bounciness = 0.5f;  // share of the speed into the surface kept by a bounce
 
     void play();
     // Stops emitting; live particles finish their lives.
@@ -74,7 +80,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    // Circles at each particle's place between the last two steps.
+    // A circle for each particle (see Drawing above).
     void draw(DrawList& out) override;
 
     // --- engine side -------------------------------------------------------------------------

@@ -78,7 +78,8 @@ bool passes(const Collider2D* c, QueryFilter filter) {
 
 // --- settings ---------------------------------------------------------------------------------
 
-PhysicsSettings PhysicsSettings::fromProject(const ProjectSettings& project, std::vector<std::string>& problems) {
+PhysicsSettings PhysicsSettings::fromProject(const ProjectSettings& project,
+                                             std::vector<std::string>& problems) {
     PhysicsSettings s;
     const nlohmann::json& sec = project.section("physics");
     if (auto it = sec.find("gravity"); it != sec.end()) {
@@ -123,7 +124,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const ProjectSettings& project)
     : PhysicsWorld(engine, loggedSettings(project)) {}
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
-    : engine_(engine), settings_(std::move(settings)),
+    : engine_(engine),
+      settings_(std::move(settings)),
       callbacks_(std::make_unique<physics::WorldCallbacks>(*this)),
       world_(std::make_unique<b2World>(toB2(settings_.gravity))),
       tracker_(std::make_unique<physics::ContactTracker>()) {
@@ -170,8 +172,12 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     layersChanged_ = true;
 }
 
-int PhysicsWorld::bodyCount() const noexcept { return static_cast<int>(bodies_.size()); }
-int PhysicsWorld::touchingPairCount() const noexcept { return tracker_->pairCount(); }
+int PhysicsWorld::bodyCount() const noexcept {
+    return static_cast<int>(bodies_.size());
+}
+int PhysicsWorld::touchingPairCount() const noexcept {
+    return tracker_->pairCount();
+}
 
 // --- registration -----------------------------------------------------------------------------
 
@@ -202,7 +208,8 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
             if (c->isActiveAndEnabled()) c->buildFixtures();
     }
     std::erase(bodies_, &rb);
-    if (auto it = poses_.find(&rb.object()); it != poses_.end() && it->second == &rb.pose_) poses_.erase(it);
+    if (auto it = poses_.find(&rb.object()); it != poses_.end() && it->second == &rb.pose_)
+        poses_.erase(it);
 }
 
 void PhysicsWorld::bodyReady(Rigidbody2D& body) {
@@ -227,23 +234,35 @@ void PhysicsWorld::fixtureDestroyedByBox2d(b2Fixture* fixture) {
     if (Collider2D* c = physics::colliderOf(fixture)) std::erase(c->fixtures_, fixture);
 }
 
-void PhysicsWorld::addCollider(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsWorld::addCollider(Collider2D& collider) {
+    colliders_.push_back(&collider);
+}
 
-void PhysicsWorld::removeCollider(Collider2D& collider) { std::erase(colliders_, &collider); }
+void PhysicsWorld::removeCollider(Collider2D& collider) {
+    std::erase(colliders_, &collider);
+}
 
-void PhysicsWorld::colliderGone(Collider2D& collider) { tracker_->colliderGone(collider); }
+void PhysicsWorld::colliderGone(Collider2D& collider) {
+    tracker_->colliderGone(collider);
+}
 
 void PhysicsWorld::addJoint(Joint2D& joint) {
-    if (std::find(joints_.begin(), joints_.end(), &joint) == joints_.end()) joints_.push_back(&joint);
+    if (std::find(joints_.begin(), joints_.end(), &joint) == joints_.end())
+        joints_.push_back(&joint);
 }
 
-void PhysicsWorld::removeJoint(Joint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::removeJoint(Joint2D& joint) {
+    std::erase(joints_, &joint);
+}
 
 void PhysicsWorld::addEmitter(ParticleEmitter& emitter) {
-    if (std::find(emitters_.begin(), emitters_.end(), &emitter) == emitters_.end()) emitters_.push_back(&emitter);
+    if (std::find(emitters_.begin(), emitters_.end(), &emitter) == emitters_.end())
+        emitters_.push_back(&emitter);
 }
 
-void PhysicsWorld::removeEmitter(ParticleEmitter& emitter) { std::erase(emitters_, &emitter); }
+void PhysicsWorld::removeEmitter(ParticleEmitter& emitter) {
+    std::erase(emitters_, &emitter);
+}
 
 void PhysicsWorld::queueParticleHit(ParticleEmitter& emitter, Collider2D& collider) {
     particleHits_.push_back({Ref<Object>(&emitter.object()), Ref<Collider2D>(&collider)});
@@ -267,8 +286,9 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::sortBodiesByDepth() {
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(
+        bodies_.begin(), bodies_.end(),
+        [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     bodiesUnsorted_ = false;
 }
 
@@ -296,9 +316,11 @@ void PhysicsWorld::syncBodies(float dt) {
             rb->velocityBeforeMove_ = fromB2(b->GetLinearVelocity());
             rb->angularBeforeMove_ = b->GetAngularVelocity();
             if (rb->hasMoveTarget_)
-                b->SetLinearVelocity(toB2((rb->moveTarget_ - fromB2(b->GetPosition())) * (1.0f / dt)));
+                b->SetLinearVelocity(
+                    toB2((rb->moveTarget_ - fromB2(b->GetPosition())) * (1.0f / dt)));
             if (rb->hasRotateTarget_)
-                b->SetAngularVelocity(deltaAngle(b->GetAngle() * kRadToDeg, rb->rotateTarget_) * kDegToRad / dt);
+                b->SetAngularVelocity(deltaAngle(b->GetAngle() * kRadToDeg, rb->rotateTarget_) *
+                                      kDegToRad / dt);
             rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
             rb->moveApplied_ = true;
         }
@@ -372,7 +394,8 @@ void PhysicsWorld::stepParticles(float dt) {
         Collider2D* c = h.collider.get();
         if (!emitterObject || !c) continue;
         Object* targets[2] = {&c->object(), nullptr};
-        if (Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->object() != targets[0]) targets[1] = &rb->object();
+        if (Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->object() != targets[0])
+            targets[1] = &rb->object();
         for (Object* t : targets) {
             if (!t || !t->activeInHierarchy() || t->destroyed()) continue;
             const auto& comps = t->components();
@@ -392,7 +415,8 @@ void PhysicsWorld::recordTrackedPoses() {
         TrackedPose& t = *tracked_[i];
         Object* o = t.object.get();
         if (!o) {
-            if (auto it = poses_.find(t.key); it != poses_.end() && it->second == &t.pose) poses_.erase(it);
+            if (auto it = poses_.find(t.key); it != poses_.end() && it->second == &t.pose)
+                poses_.erase(it);
             tracked_.erase(tracked_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -426,7 +450,8 @@ void PhysicsWorld::trackPose(Object& object) {
 void PhysicsWorld::untrackPose(Object& object) {
     for (std::size_t i = 0; i < tracked_.size(); ++i) {
         if (tracked_[i]->object.get() != &object) continue;
-        if (auto it = poses_.find(&object); it != poses_.end() && it->second == &tracked_[i]->pose) poses_.erase(it);
+        if (auto it = poses_.find(&object); it != poses_.end() && it->second == &tracked_[i]->pose)
+            poses_.erase(it);
         tracked_.erase(tracked_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
@@ -455,13 +480,15 @@ Affine2 PhysicsWorld::interpolatedWorldMatrix(const Object& object) const {
 
 // --- queries ----------------------------------------------------------------------------------
 
-void PhysicsWorld::query(const b2AABB& box, std::vector<Collider2D*>& out, QueryFilter filter) const {
+void PhysicsWorld::query(const b2AABB& box, std::vector<Collider2D*>& out,
+                         QueryFilter filter) const {
     struct Collect : b2QueryCallback {
         std::vector<Collider2D*>* out = nullptr;
         QueryFilter filter;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = physics::colliderOf(f);
-            if (passes(c, filter) && std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
+            if (passes(c, filter) && std::find(out->begin(), out->end(), c) == out->end())
+                out->push_back(c);
             return true;
         }
     } collect;
@@ -479,7 +506,8 @@ void PhysicsWorld::sortTopmost(std::vector<Collider2D*>& list) const {
     });
 }
 
-void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out, QueryFilter filter) const {
+void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out,
+                                   QueryFilter filter) const {
     out.clear();
     b2AABB box;
     box.lowerBound = toB2(point) - b2Vec2(1e-4f, 1e-4f);
@@ -509,7 +537,8 @@ bool shapeOverlaps(const Collider2D* c, const b2Shape& probe) {
 
 }  // namespace
 
-void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out, QueryFilter filter) const {
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
+                                 QueryFilter filter) const {
     out.clear();
     if (!(radius > 0)) return;
     b2CircleShape probe;
@@ -523,8 +552,8 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider
     sortTopmost(out);
 }
 
-void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider2D*>& out,
-                              QueryFilter filter) const {
+void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees,
+                              std::vector<Collider2D*>& out, QueryFilter filter) const {
     out.clear();
     const float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
     if (!(hx > 1e-4f) || !(hy > 1e-4f)) return;
@@ -538,8 +567,8 @@ void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, std::v
     sortTopmost(out);
 }
 
-void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out,
-                              QueryFilter filter) const {
+void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                              std::vector<RaycastHit2D>& out, QueryFilter filter) const {
     out.clear();
     const Vec2 dir = direction.normalized();
     if (!std::isfinite(distance) || distance > 1e6f) distance = 1e6f;
@@ -548,7 +577,8 @@ void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::
     auto addHit = [&](Collider2D* c, Vec2 point, Vec2 normal, float fraction) {
         for (RaycastHit2D& h : out)
             if (h.collider == c) {
-                if (fraction < h.fraction) h = {c, c->attachedRigidbody(), point, normal, fraction * distance, fraction};
+                if (fraction < h.fraction)
+                    h = {c, c->attachedRigidbody(), point, normal, fraction * distance, fraction};
                 return;
             }
         out.push_back({c, c->attachedRigidbody(), point, normal, fraction * distance, fraction});
@@ -568,7 +598,8 @@ void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::
         struct Ray : b2RayCastCallback {
             QueryFilter filter;
             decltype(addHit)* add = nullptr;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                                float fraction) override {
                 Collider2D* c = physics::colliderOf(f);
                 if (!passes(c, filter)) return -1;
                 (*add)(c, fromB2(p), fromB2(n), fraction);
@@ -579,8 +610,9 @@ void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::
         ray.add = &addHit;
         world_->RayCast(&ray, toB2(origin), toB2(origin + dir * distance));
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.fraction < b.fraction;
+    });
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
@@ -590,7 +622,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
     return out;
 }
 
-bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& hit, QueryFilter filter) const {
+bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& hit,
+                           QueryFilter filter) const {
     std::vector<RaycastHit2D> all;
     raycastAll(origin, direction, distance, all, filter);
     if (all.empty()) return false;

@@ -120,7 +120,8 @@ public:
     void overlapPointAll(Vec2 point, std::vector<Collider2D*>& out, QueryFilter filter = {}) const;
     // Colliders overlapping a circle / a box (size in world units, rotated by degrees), each once,
     // topmost first.
-    void overlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out, QueryFilter filter = {}) const;
+    void overlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
+                       QueryFilter filter = {}) const;
     void overlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider2D*>& out,
                     QueryFilter filter = {}) const;
     // Every collider the ray from `origin` along `direction` meets within `distance`, nearest
@@ -133,7 +134,8 @@ public:
     void raycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out,
                     QueryFilter filter = {}) const;
     // The nearest hit only (including a collider containing the origin). False when none.
-    bool raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& hit, QueryFilter filter = {}) const;
+    bool raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& hit,
+                 QueryFilter filter = {}) const;
 
     // --- drawing between physics steps -------------------------------------------------------
     // How far the clock is between the last physics step and the next one, 0..1. Drawing
@@ -211,7 +213,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<ParticleEmitter*> emitters_;
-    std::vector<b2Body*> kinematic_;  // refilled every step
+    std::vector<b2Body*> kinematic_;            // refilled every step
     mutable std::vector<Collider2D*> scratch_;  // raycasts' start-inside search
     std::vector<ParticleHit> particleHits_;
     std::vector<std::unique_ptr<TrackedPose>> tracked_;

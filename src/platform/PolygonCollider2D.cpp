@@ -13,7 +13,9 @@ void describePolygonCollider2D(Fields<PolygonCollider2D>& f) {
     f.field("points", &PolygonCollider2D::points_);
 }
 
-WHEELWISE_REGISTER(PolygonCollider2D) { describePolygonCollider2D(f); }
+WHEELWISE_REGISTER(PolygonCollider2D) {
+    describePolygonCollider2D(f);
+}
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);

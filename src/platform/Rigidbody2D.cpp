@@ -35,15 +35,20 @@ void describeRigidbody2D(Fields<Rigidbody2D>& f) {
     f.field("angularVelocity", &Rigidbody2D::angularVelocity_);
 }
 
-WHEELWISE_REGISTER(Rigidbody2D) { describeRigidbody2D(f); }
+WHEELWISE_REGISTER(Rigidbody2D) {
+    describeRigidbody2D(f);
+}
 
 namespace {
 
 b2BodyType b2Type(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -59,7 +64,9 @@ float nearestAngle(float current, float degrees) {
 Rigidbody2D::Rigidbody2D() = default;
 Rigidbody2D::~Rigidbody2D() = default;
 
-bool Rigidbody2D::dynamicBody() const noexcept { return body_ && body_->GetType() == b2_dynamicBody; }
+bool Rigidbody2D::dynamicBody() const noexcept {
+    return body_ && body_->GetType() == b2_dynamicBody;
+}
 
 // --- moments ----------------------------------------------------------------------------------
 
@@ -67,7 +74,8 @@ void Rigidbody2D::onEnable() {
     if (!world_) world_ = engine().module<PhysicsWorld>();
     if (!world_) {
         if (!warnedNoWorld_) {
-            Log::warning("Rigidbody2D on '" + object().path() + "': no physics module, the body does nothing");
+            Log::warning("Rigidbody2D on '" + object().path() +
+                         "': no physics module, the body does nothing");
             warnedNoWorld_ = true;
         }
         return;
@@ -198,9 +206,15 @@ void Rigidbody2D::setAngularDamping(float damping) {
     if (body_) body_->SetAngularDamping(damping);
 }
 
-void Rigidbody2D::setFreezeX(bool on) { setConstraints(on, freezeY_, freezeRotation_); }
-void Rigidbody2D::setFreezeY(bool on) { setConstraints(freezeX_, on, freezeRotation_); }
-void Rigidbody2D::setFreezeRotation(bool on) { setConstraints(freezeX_, freezeY_, on); }
+void Rigidbody2D::setFreezeX(bool on) {
+    setConstraints(on, freezeY_, freezeRotation_);
+}
+void Rigidbody2D::setFreezeY(bool on) {
+    setConstraints(freezeX_, on, freezeRotation_);
+}
+void Rigidbody2D::setFreezeRotation(bool on) {
+    setConstraints(freezeX_, freezeY_, on);
+}
 
 void Rigidbody2D::setConstraints(bool x, bool y, bool rotation) {
     if (x == freezeX_ && y == freezeY_ && rotation == freezeRotation_) return;
@@ -253,7 +267,9 @@ void Rigidbody2D::setSimulated(bool on) {
 
 // --- state ------------------------------------------------------------------------------------
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     velocity_ = v;
@@ -266,12 +282,17 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_ && body_->GetType() != b2_staticBody) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    if (body_ && body_->GetType() != b2_staticBody)
+        body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? fromB2(body_->GetPosition()) : object().position().xy(); }
+Vec2 Rigidbody2D::position() const {
+    return body_ ? fromB2(body_->GetPosition()) : object().position().xy();
+}
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : object().rotation(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRadToDeg : object().rotation();
+}
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
     return body_ ? fromB2(body_->GetWorldCenter()) : object().position().xy();
@@ -284,10 +305,13 @@ float Rigidbody2D::inertia() const {
 }
 
 Vec2 Rigidbody2D::pointVelocity(Vec2 worldPoint) const {
-    return body_ ? fromB2(body_->GetLinearVelocityFromWorldPoint(physics::toB2(worldPoint))) : velocity_;
+    return body_ ? fromB2(body_->GetLinearVelocityFromWorldPoint(physics::toB2(worldPoint)))
+                 : velocity_;
 }
 
-bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);

@@ -126,7 +126,9 @@ public:
     [[nodiscard]] PhysicsWorld* world() const noexcept { return world_; }
     // Colliders changed: mass, centre and inertia are worked out again.
     void fixturesChanged();
-    [[nodiscard]] const std::vector<Collider2D*>& attachedColliders() const noexcept { return colliders_; }
+    [[nodiscard]] const std::vector<Collider2D*>& attachedColliders() const noexcept {
+        return colliders_;
+    }
     // The velocity at the start of the last physics step (what collisions report).
     [[nodiscard]] Vec2 stepStartVelocity() const noexcept { return stepStartVelocity_; }
 

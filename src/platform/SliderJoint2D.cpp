@@ -23,10 +23,14 @@ void describeSliderJoint2D(Fields<SliderJoint2D>& f) {
     f.field("maxMotorForce", &SliderJoint2D::maxMotorForce_);
 }
 
-WHEELWISE_REGISTER(SliderJoint2D) { describeSliderJoint2D(f); }
+WHEELWISE_REGISTER(SliderJoint2D) {
+    describeSliderJoint2D(f);
+}
 
 namespace {
-b2PrismaticJoint* prismatic(b2Joint* j) { return static_cast<b2PrismaticJoint*>(j); }
+b2PrismaticJoint* prismatic(b2Joint* j) {
+    return static_cast<b2PrismaticJoint*>(j);
+}
 }  // namespace
 
 b2Joint* SliderJoint2D::create(b2World& world, const Frames& fr) {
@@ -94,8 +98,12 @@ void SliderJoint2D::apply() {
     p->GetBodyB()->SetAwake(true);
 }
 
-float SliderJoint2D::jointTranslation() const { return joint_ ? prismatic(joint_)->GetJointTranslation() : 0.0f; }
+float SliderJoint2D::jointTranslation() const {
+    return joint_ ? prismatic(joint_)->GetJointTranslation() : 0.0f;
+}
 
-float SliderJoint2D::jointSpeed() const { return joint_ ? prismatic(joint_)->GetJointSpeed() : 0.0f; }
+float SliderJoint2D::jointSpeed() const {
+    return joint_ ? prismatic(joint_)->GetJointSpeed() : 0.0f;
+}
 
 }  // namespace platform

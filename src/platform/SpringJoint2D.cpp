@@ -20,10 +20,14 @@ void describeSpringJoint2D(Fields<SpringJoint2D>& f) {
     f.field("autoConfigureDistance", &SpringJoint2D::autoDistance_);
 }
 
-WHEELWISE_REGISTER(SpringJoint2D) { describeSpringJoint2D(f); }
+WHEELWISE_REGISTER(SpringJoint2D) {
+    describeSpringJoint2D(f);
+}
 
 namespace {
-b2DistanceJoint* distanceJoint(b2Joint* j) { return static_cast<b2DistanceJoint*>(j); }
+b2DistanceJoint* distanceJoint(b2Joint* j) {
+    return static_cast<b2DistanceJoint*>(j);
+}
 }  // namespace
 
 b2Joint* SpringJoint2D::create(b2World& world, const Frames& fr) {
@@ -68,7 +72,8 @@ void SpringJoint2D::apply() {
 }
 
 void SpringJoint2D::beforeStep() {
-    if (frequency_ > 0 && (joint_->GetBodyA()->GetMass() != appliedMassA_ || joint_->GetBodyB()->GetMass() != appliedMassB_))
+    if (frequency_ > 0 && (joint_->GetBodyA()->GetMass() != appliedMassA_ ||
+                           joint_->GetBodyB()->GetMass() != appliedMassB_))
         apply();
 }
 
@@ -93,6 +98,8 @@ void SpringJoint2D::setAutoConfigureDistance(bool on) {
     remake();
 }
 
-float SpringJoint2D::currentDistance() const { return joint_ ? distanceJoint(joint_)->GetCurrentLength() : 0.0f; }
+float SpringJoint2D::currentDistance() const {
+    return joint_ ? distanceJoint(joint_)->GetCurrentLength() : 0.0f;
+}
 
 }  // namespace platform

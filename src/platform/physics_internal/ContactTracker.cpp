@@ -19,7 +19,9 @@ namespace platform::physics {
 
 namespace {
 
-bool usable(const Collider2D* c) { return c && c->isActiveAndEnabled(); }
+bool usable(const Collider2D* c) {
+    return c && c->isActiveAndEnabled();
+}
 
 b2Vec2 startVelocity(const Collider2D* c) {
     const Rigidbody2D* rb = c->attachedRigidbody();
@@ -86,7 +88,8 @@ PairRecord& ContactTracker::add(Collider2D* x, Collider2D* y, bool& swapped) {
     return r;
 }
 
-void ContactTracker::collect(b2World& world, const std::vector<b2Body*>& kinematic, const LayerMatrix& layers) {
+void ContactTracker::collect(b2World& world, const std::vector<b2Body*>& kinematic,
+                             const LayerMatrix& layers) {
     current_.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
@@ -117,7 +120,8 @@ void ContactTracker::collect(b2World& world, const std::vector<b2Body*>& kinemat
     sortAndMerge();
 }
 
-void ContactTracker::overlapPass(b2World& world, const std::vector<b2Body*>& kinematic, const LayerMatrix& layers) {
+void ContactTracker::overlapPass(b2World& world, const std::vector<b2Body*>& kinematic,
+                                 const LayerMatrix& layers) {
     OverlapQuery q;
     q.tracker = this;
     q.layers = &layers;
@@ -140,7 +144,8 @@ void ContactTracker::overlapPass(b2World& world, const std::vector<b2Body*>& kin
 
 void ContactTracker::sortAndMerge() {
     currentKeys_.clear();
-    for (std::uint32_t i = 0; i < current_.size(); ++i) currentKeys_.push_back({current_[i].key, i});
+    for (std::uint32_t i = 0; i < current_.size(); ++i)
+        currentKeys_.push_back({current_[i].key, i});
     std::sort(currentKeys_.begin(), currentKeys_.end(), [](const KeyIndex& x, const KeyIndex& y) {
         return x.key < y.key || (x.key == y.key && x.index < y.index);
     });
@@ -151,7 +156,8 @@ void ContactTracker::sortAndMerge() {
         if (out > 0 && currentKeys_[out - 1].key == currentKeys_[i].key) {
             PairRecord& keep = current_[currentKeys_[out - 1].index];
             PairRecord& dup = current_[currentKeys_[i].index];
-            for (int p = 0; p < dup.pointCount && keep.pointCount < Collision2D::kMaxContacts; ++p) {
+            for (int p = 0; p < dup.pointCount && keep.pointCount < Collision2D::kMaxContacts;
+                 ++p) {
                 const int k = keep.pointCount++;
                 keep.points[k] = dup.points[p];
                 keep.separations[k] = dup.separations[p];
@@ -233,9 +239,15 @@ void ContactTracker::deliverSide(PairRecord& r, int side, Moment m) {
     if (r.trigger) {
         auto call = [&](Component& c) {
             switch (m) {
-                case Moment::Enter: c.onTriggerEnter2D(*other); break;
-                case Moment::Stay: c.onTriggerStay2D(*other); break;
-                case Moment::Exit: c.onTriggerExit2D(*other); break;
+                case Moment::Enter:
+                    c.onTriggerEnter2D(*other);
+                    break;
+                case Moment::Stay:
+                    c.onTriggerStay2D(*other);
+                    break;
+                case Moment::Exit:
+                    c.onTriggerExit2D(*other);
+                    break;
             }
         };
         notifyObject(*first, call);
@@ -264,9 +276,15 @@ void ContactTracker::deliverSide(PairRecord& r, int side, Moment m) {
     }
     auto call = [&](Component& c) {
         switch (m) {
-            case Moment::Enter: c.onCollisionEnter2D(col); break;
-            case Moment::Stay: c.onCollisionStay2D(col); break;
-            case Moment::Exit: c.onCollisionExit2D(col); break;
+            case Moment::Enter:
+                c.onCollisionEnter2D(col);
+                break;
+            case Moment::Stay:
+                c.onCollisionStay2D(col);
+                break;
+            case Moment::Exit:
+                c.onCollisionExit2D(col);
+                break;
         }
     };
     notifyObject(*first, call);

@@ -27,14 +27,14 @@ class LayerMatrix;
 namespace platform::physics {
 
 struct PairRecord {
-    std::uint64_t key = 0;  // (lower collider id << 32) | higher id
+    std::uint64_t key = 0;    // (lower collider id << 32) | higher id
     Collider2D* a = nullptr;  // the collider with the lower id
     Collider2D* b = nullptr;
     bool trigger = false;
-    bool dead = false;       // a side was destroyed, or merged into another record
-    std::uint8_t told = 0;   // bit 0: a's side heard enter; bit 1: b's side
+    bool dead = false;      // a side was destroyed, or merged into another record
+    std::uint8_t told = 0;  // bit 0: a's side heard enter; bit 1: b's side
     std::uint8_t pointCount = 0;
-    b2Vec2 normal{0, 0};     // from a into b
+    b2Vec2 normal{0, 0};  // from a into b
     b2Vec2 points[Collision2D::kMaxContacts]{};
     float separations[Collision2D::kMaxContacts]{};
     float normalImpulses[Collision2D::kMaxContacts]{};
@@ -65,7 +65,8 @@ private:
     void deliverSide(PairRecord& r, int side, Moment m);
     void endPair(PairRecord& r, const Collider2D* gone);
     friend struct OverlapQuery;
-    void overlapPass(b2World& world, const std::vector<b2Body*>& kinematic, const LayerMatrix& layers);
+    void overlapPass(b2World& world, const std::vector<b2Body*>& kinematic,
+                     const LayerMatrix& layers);
 
     std::vector<PairRecord> previous_, current_;
     std::vector<KeyIndex> previousKeys_, currentKeys_;  // sorted by key, live records only

@@ -9,8 +9,12 @@
 
 namespace platform::physics {
 
-[[nodiscard]] inline b2Vec2 toB2(Vec2 v) noexcept { return {v.x, v.y}; }
-[[nodiscard]] inline Vec2 fromB2(const b2Vec2& v) noexcept { return {v.x, v.y}; }
+[[nodiscard]] inline b2Vec2 toB2(Vec2 v) noexcept {
+    return {v.x, v.y};
+}
+[[nodiscard]] inline Vec2 fromB2(const b2Vec2& v) noexcept {
+    return {v.x, v.y};
+}
 
 // The rigid part (position and rotation, no scale) of an object's world pose.
 [[nodiscard]] inline Affine2 rigid(Vec2 position, float degrees) {
@@ -18,8 +22,9 @@ namespace platform::physics {
 }
 
 [[nodiscard]] inline bool nearlyEqual(const Affine2& a, const Affine2& b, float eps = 1e-5f) {
-    return std::fabs(a.a - b.a) <= eps && std::fabs(a.b - b.b) <= eps && std::fabs(a.c - b.c) <= eps &&
-           std::fabs(a.d - b.d) <= eps && std::fabs(a.tx - b.tx) <= eps && std::fabs(a.ty - b.ty) <= eps;
+    return std::fabs(a.a - b.a) <= eps && std::fabs(a.b - b.b) <= eps &&
+           std::fabs(a.c - b.c) <= eps && std::fabs(a.d - b.d) <= eps &&
+           std::fabs(a.tx - b.tx) <= eps && std::fabs(a.ty - b.ty) <= eps;
 }
 
 }  // namespace platform::physics

@@ -65,7 +65,8 @@ void triangulate(const std::vector<b2Vec2>& p, std::vector<Loop>& triangles) {
             bool dropped = false;
             for (std::size_t i = 0; i < n && !dropped; ++i) {
                 const auto ia = static_cast<std::size_t>(v[(i + n - 1) % n]),
-                           ib = static_cast<std::size_t>(v[i]), ic = static_cast<std::size_t>(v[(i + 1) % n]);
+                           ib = static_cast<std::size_t>(v[i]),
+                           ic = static_cast<std::size_t>(v[(i + 1) % n]);
                 if (std::fabs(cross(p[ia], p[ib], p[ic])) <= 1e-9f) {
                     v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
                     dropped = true;
@@ -172,7 +173,8 @@ void splitPolygon(const std::vector<b2Vec2>& polygon, std::vector<std::vector<b2
         for (std::size_t i = 0; i < loops.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < loops.size() && !joined; ++j) {
                 Loop m = merged(loops[i], loops[j]);
-                if (m.empty() || m.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) continue;
+                if (m.empty() || m.size() > static_cast<std::size_t>(b2_maxPolygonVertices))
+                    continue;
                 if (!convexCcw(pointsOf(m, p))) continue;
                 loops[i] = std::move(m);
                 loops.erase(loops.begin() + static_cast<std::ptrdiff_t>(j));

@@ -13,7 +13,8 @@ class Joint2D;
 namespace platform::physics {
 
 [[nodiscard]] inline Collider2D* colliderOf(const b2Fixture* f) noexcept {
-    return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
+    return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer)
+             : nullptr;
 }
 [[nodiscard]] inline Joint2D* jointOf(b2Joint* j) noexcept {
     return j ? reinterpret_cast<Joint2D*>(j->GetUserData().pointer) : nullptr;

@@ -40,7 +40,8 @@ TEST_F(PhysicsTest, ABoxLandingOnTheGroundSeesANormalPointingOutOfTheGround) {
     EXPECT_EQ(groundLog.lastCollision.rigidbody, box.getComponent<Rigidbody2D>());
     EXPECT_EQ(boxLog.lastCollision.rigidbody, nullptr) << "the ground has no rigid body";
     EXPECT_EQ(boxLog.lastCollision.ownRigidbody, box.getComponent<Rigidbody2D>());
-    EXPECT_EQ(boxLog.lastCollision.contactCount, 2) << "a box flat on the ground touches at two corners";
+    EXPECT_EQ(boxLog.lastCollision.contactCount, 2)
+        << "a box flat on the ground touches at two corners";
     EXPECT_NEAR(box.position().y, 0.5f, 0.02f) << "resting on the ground";
 }
 
@@ -69,7 +70,8 @@ TEST_F(PhysicsTest, LiftingABoxOffTheGroundEndsTheCollision) {
     steps(5);
     box.setPosition(Vec2{0, 3});
     steps(1);
-    EXPECT_EQ(l.changes(), (std::vector<std::string>{"collision-enter:Ground", "collision-exit:Ground"}));
+    EXPECT_EQ(l.changes(),
+              (std::vector<std::string>{"collision-enter:Ground", "collision-exit:Ground"}));
     EXPECT_EQ(l.lastCollision.contactCount, 0) << "an exit has no contacts";
 }
 
@@ -80,7 +82,8 @@ TEST_F(PhysicsTest, TriggerNotificationsComeBeforeCollisionNotifications) {
     std::vector<std::string> order;
     box.addComponent<OrderLog>()->out = &order;
     steps(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"trigger-enter", "collision-enter", "trigger-stay", "collision-stay"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"trigger-enter", "collision-enter", "trigger-stay",
+                                               "collision-stay"}));
 }
 
 TEST_F(PhysicsTest, APolygonSplitIntoPiecesCollidesAsOneCollider) {

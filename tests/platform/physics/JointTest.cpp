@@ -147,7 +147,8 @@ TEST_F(JointTest, ADragSpringFollowsItsHandleAndOutlivesTheBodiesItHeld) {
     EXPECT_NEAR(spring->connectedAnchor().x, 0.1f, 1e-4);
     // The handle follows the finger in steps; the load follows the handle.
     for (int i = 1; i <= 10; ++i) {
-        handle.setPosition(Vec2{0.1f + 0.3f * static_cast<float>(i), 0.1f + 0.2f * static_cast<float>(i)});
+        handle.setPosition(
+            Vec2{0.1f + 0.3f * static_cast<float>(i), 0.1f + 0.2f * static_cast<float>(i)});
         steps(5);
     }
     steps(250);

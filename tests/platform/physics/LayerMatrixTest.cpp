@@ -20,8 +20,12 @@ TEST(LayerMatrix, ReadsPairsBothWaysAndSkipsBadEntries) {
         {R"({})", {}, 0},
         {R"({"layerCollisions": {"11": {"13": false, "14": false}}})", {{11, 13}, {11, 14}}, 0},
         {R"({"layerCollisions": {"26": {"26": false}}})", {{26, 26}}, 0},
-        {R"({"layerCollisions": {"11": {"13": false}, "13": {"11": true}}})", {}, 0},  // the later wins
-        {R"({"layerCollisions": {"32": {"1": false}, "x": {"1": false}, "2": {"-1": false}}})", {}, 3},
+        {R"({"layerCollisions": {"11": {"13": false}, "13": {"11": true}}})",
+         {},
+         0},  // the later wins
+        {R"({"layerCollisions": {"32": {"1": false}, "x": {"1": false}, "2": {"-1": false}}})",
+         {},
+         3},
         {R"({"layerCollisions": {"3": {"4": 0}, "5": [1]}})", {}, 2},
         {R"({"layerCollisions": [[1, 2]]})", {}, 1},
     };
@@ -87,7 +91,8 @@ TEST_F(PhysicsTest, ChangingAnObjectsLayerTakesEffectAtTheNextStep) {
     crate.setLayer(13);  // what a dump bed does to a load that slides out
     steps(30);
     EXPECT_LT(crate.position().y, 0) << "no longer held by the ground";
-    EXPECT_EQ(l.changes(), (std::vector<std::string>{"collision-enter:Ground", "collision-exit:Ground"}));
+    EXPECT_EQ(l.changes(),
+              (std::vector<std::string>{"collision-enter:Ground", "collision-exit:Ground"}));
     (void)ground;
 }
 

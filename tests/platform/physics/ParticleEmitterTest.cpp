@@ -147,7 +147,8 @@ TEST_F(PhysicsTest, ParticlesDrawAsCirclesBetweenSteps) {
     e->gravityScale = 0;
     e->startSize = 0.2f;
     e->endSize = 0;
-    e->color = {1, 1, 1, 0.5f};
+    e->startColor = {1, 0, 0, 0.5f};
+    e->endColor = {1, 0, 0, 0};
     steps(10);
     h->runFrame(0.01);
     DrawList list;
@@ -155,7 +156,8 @@ TEST_F(PhysicsTest, ParticlesDrawAsCirclesBetweenSteps) {
     ASSERT_EQ(list.items().size(), e->particles().size());
     const DrawItem& first = list.items().front();
     EXPECT_EQ(first.kind, DrawItem::Kind::Circle);
-    EXPECT_FLOAT_EQ(first.fill.a, 0.5f);
+    EXPECT_LT(first.fill.a, 0.5f) << "fading out over its life";
+    EXPECT_GT(first.fill.a, 0.0f);
     const auto& p = e->particles().front();
     EXPECT_NEAR(first.center.x, (p.previous.x + p.position.x) / 2, 1e-4);
     EXPECT_LT(first.radius, 0.1f);

@@ -11,10 +11,10 @@
 #include "platform/CircleCollider2D.h"
 #include "platform/Collision2D.h"
 #include "platform/EdgeCollider2D.h"
-#include "platform/PolygonCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/PolygonCollider2D.h"
 #include "platform/Rigidbody2D.h"
 #include "support/Headless.h"
 
@@ -31,10 +31,18 @@ public:
     void onTriggerEnter2D(platform::Collider2D& o) override { note("trigger-enter", o); }
     void onTriggerStay2D(platform::Collider2D& o) override { note("trigger-stay", o); }
     void onTriggerExit2D(platform::Collider2D& o) override { note("trigger-exit", o); }
-    void onCollisionEnter2D(const platform::Collision2D& c) override { noteCollision("collision-enter", c); }
-    void onCollisionStay2D(const platform::Collision2D& c) override { noteCollision("collision-stay", c); }
-    void onCollisionExit2D(const platform::Collision2D& c) override { noteCollision("collision-exit", c); }
-    void onParticleCollision(platform::Object& emitter) override { particleHits.push_back(emitter.name()); }
+    void onCollisionEnter2D(const platform::Collision2D& c) override {
+        noteCollision("collision-enter", c);
+    }
+    void onCollisionStay2D(const platform::Collision2D& c) override {
+        noteCollision("collision-stay", c);
+    }
+    void onCollisionExit2D(const platform::Collision2D& c) override {
+        noteCollision("collision-exit", c);
+    }
+    void onParticleCollision(platform::Object& emitter) override {
+        particleHits.push_back(emitter.name());
+    }
 
     [[nodiscard]] int count(const std::string& event) const {
         int n = 0;
@@ -51,7 +59,9 @@ public:
     }
 
 private:
-    void note(const char* what, platform::Collider2D& o) { events.push_back(std::string(what) + ":" + o.object().name()); }
+    void note(const char* what, platform::Collider2D& o) {
+        events.push_back(std::string(what) + ":" + o.object().name());
+    }
     void noteCollision(const char* what, const platform::Collision2D& c) {
         events.push_back(std::string(what) + ":" + c.collider->object().name());
         lastCollision = c;
@@ -63,14 +73,16 @@ class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override { world = &h->addModule<platform::PhysicsWorld>(h.engine()); }
 
-    platform::Object& body(const std::string& name, platform::Vec2 at, platform::BodyType type = platform::BodyType::Dynamic) {
+    platform::Object& body(const std::string& name, platform::Vec2 at,
+                           platform::BodyType type = platform::BodyType::Dynamic) {
         platform::Object& o = h->createObject(name);
         o.setPosition(at);
         o.addComponent<platform::Rigidbody2D>()->setBodyType(type);
         return o;
     }
     platform::Object& box(const std::string& name, platform::Vec2 at, platform::Vec2 size,
-                          platform::BodyType type = platform::BodyType::Dynamic, bool trigger = false) {
+                          platform::BodyType type = platform::BodyType::Dynamic,
+                          bool trigger = false) {
         platform::Object& o = body(name, at, type);
         auto* c = o.addComponent<platform::BoxCollider2D>();
         c->setSize(size);
@@ -78,7 +90,8 @@ protected:
         return o;
     }
     // A collider without a rigid body (it gets a static body).
-    platform::Object& staticBox(const std::string& name, platform::Vec2 at, platform::Vec2 size, bool trigger = false) {
+    platform::Object& staticBox(const std::string& name, platform::Vec2 at, platform::Vec2 size,
+                                bool trigger = false) {
         platform::Object& o = h->createObject(name);
         o.setPosition(at);
         auto* c = o.addComponent<platform::BoxCollider2D>();

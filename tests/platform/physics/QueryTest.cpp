@@ -7,7 +7,9 @@ using namespace platform;
 using physics_test::PhysicsTest;
 
 namespace {
-std::string nameOf(const Collider2D* c) { return c ? c->object().name() : "none"; }
+std::string nameOf(const Collider2D* c) {
+    return c ? c->object().name() : "none";
+}
 }  // namespace
 
 TEST_F(PhysicsTest, TheColliderAtAPointIsTheTopmostOne) {
@@ -33,10 +35,8 @@ TEST_F(PhysicsTest, TheColliderAtAPointIsTheTopmostOne) {
     const Case cases[] = {
         {{0.5f, 0}, {}, "LateTwin"},  // solid, lowest z, and of those the last made
         {{-1.5f, 0}, {}, "Back"},     // the zone is nearer, but a solid collider comes first
-        {{2.5f, 0}, {}, "Zone"},        // only the trigger is there
-        {{2.5f, 0}, noTriggers, "none"},
-        {{0.5f, 0}, onlyLayer3, "none"},
-        {{10, 10}, {}, "none"},
+        {{2.5f, 0}, {}, "Zone"},      // only the trigger is there
+        {{2.5f, 0}, noTriggers, "none"}, {{0.5f, 0}, onlyLayer3, "none"}, {{10, 10}, {}, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));

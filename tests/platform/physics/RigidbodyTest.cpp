@@ -43,7 +43,7 @@ TEST_F(PhysicsTest, AForceInFixedUpdateAcceleratesByForceOverMass) {
     rb->setAngularDamping(0);
     rb->setMass(2);
     puck.addComponent<Thruster>()->force = {4, 0};
-    steps(50);  // one second
+    steps(50);                                  // one second
     EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-3);  // a = F / m = 2
     EXPECT_NEAR(puck.position().x, 1.0f, 0.03f);
 }
@@ -214,7 +214,8 @@ TEST_F(PhysicsTest, ABodyDrawsBetweenItsLastTwoSteps) {
     h->runFrame(0.01);
     EXPECT_NEAR(world->interpolationAlpha(), 0.5f, 1e-3);
     EXPECT_NEAR(world->interpolatedWorldMatrix(puck).tx, 0.3f, 1e-3);
-    EXPECT_NEAR(world->interpolatedWorldMatrix(decal).tx, 0.3f, 1e-3) << "children draw with their body";
+    EXPECT_NEAR(world->interpolatedWorldMatrix(decal).tx, 0.3f, 1e-3)
+        << "children draw with their body";
     EXPECT_NEAR(world->interpolatedWorldMatrix(decal).ty, 1.0f, 1e-3);
     // Moved by code after the step: drawn where it is.
     puck.setPosition(Vec2{5, 0});
@@ -243,7 +244,8 @@ TEST(PhysicsWithoutWorld, ComponentsLogAndDoNothing) {
     h.frames(3, 0.02);
     EXPECT_EQ(rb->box2dBody(), nullptr);
     EXPECT_FALSE(c->hasShape());
-    EXPECT_TRUE(logs.hasContaining(LogLevel::Warning, "Rigidbody2D on 'Lonely': no physics module"));
+    EXPECT_TRUE(
+        logs.hasContaining(LogLevel::Warning, "Rigidbody2D on 'Lonely': no physics module"));
     EXPECT_TRUE(logs.hasContaining(LogLevel::Warning, "Collider2D on 'Lonely': no physics module"));
     EXPECT_EQ(o.position().x, 0);
 }

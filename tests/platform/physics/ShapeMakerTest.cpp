@@ -24,7 +24,8 @@ bool convex(const std::vector<b2Vec2>& p) {
 TEST(ShapeMaker, SplitsOutlinesIntoConvexPiecesBox2DAccepts) {
     std::vector<b2Vec2> circle16;
     for (int i = 0; i < 16; ++i)
-        circle16.push_back({std::cos(static_cast<float>(i) * 0.3927f), std::sin(static_cast<float>(i) * 0.3927f)});
+        circle16.push_back(
+            {std::cos(static_cast<float>(i) * 0.3927f), std::sin(static_cast<float>(i) * 0.3927f)});
     struct Case {
         const char* what;
         std::vector<b2Vec2> outline;

@@ -94,8 +94,10 @@ TEST_F(PhysicsTest, KinematicBodiesEnterStaticAndKinematicTriggers) {
             mover.setPosition(Vec2{-3.0f + 0.2f * static_cast<float>(i + 1), 0});
             eng.frames(1, 0.02);
         }
-        EXPECT_EQ(zoneLog->changes(), (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load"}));
-        EXPECT_EQ(moverLog->changes(), (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
+        EXPECT_EQ(zoneLog->changes(),
+                  (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load"}));
+        EXPECT_EQ(moverLog->changes(),
+                  (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
         EXPECT_GT(zoneLog->count("trigger-stay:Load"), 3);
     }
 }
@@ -157,9 +159,11 @@ TEST_F(PhysicsTest, ASideThatGoesAwayEndsItsPairsOnce) {
         if (how == How::Destroy) eng->destroy(&load);
         if (how == How::DisableCollider) load.getComponent<BoxCollider2D>()->setEnabled(false);
         eng.frames(3, 0.02);
-        EXPECT_EQ(zoneLog->changes(), (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load"}));
+        EXPECT_EQ(zoneLog->changes(),
+                  (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load"}));
         if (how == How::DisableCollider) {
-            EXPECT_EQ(loadLog->changes(), (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
+            EXPECT_EQ(loadLog->changes(),
+                      (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
         } else if (how == How::Hide) {
             EXPECT_EQ(loadLog->changes(), std::vector<std::string>{"trigger-enter:Zone"});
         }
@@ -178,7 +182,8 @@ TEST_F(PhysicsTest, ShowingAnObjectInsideATriggerEntersAgain) {
     load.setActive(true);
     steps(2);
     EXPECT_EQ(zoneLog.changes(),
-              (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load", "trigger-enter:Load"}));
+              (std::vector<std::string>{"trigger-enter:Load", "trigger-exit:Load",
+                                        "trigger-enter:Load"}));
 }
 
 TEST_F(PhysicsTest, ATriggerSwitchedOnAroundASleepingBodySeesIt) {
