@@ -45,7 +45,8 @@ void Localizer::awake() {
     }
     instance = this;
     object().dontDestroyOnLoad();
-    CurrentLanguage(startLanguage);
+    // A scene may give any number; the run still needs a table.
+    CurrentLanguage(languageFromNumber(static_cast<std::int64_t>(startLanguage)).value_or(SupportedLanguage::English));
 }
 
 void Localizer::onDestroy() {

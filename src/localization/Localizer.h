@@ -36,7 +36,8 @@ public:
 
     static platform::Ref<Localizer> instance;
 
-    // The language loaded when the localizer starts (a scene field, English by default).
+    // The language loaded when the localizer starts (scene field "currentLanguage", English by
+    // default and for a number outside 1..4).
     SupportedLanguage startLanguage = SupportedLanguage::English;
 
     // The language value for a stored or given number: 1..4, nothing otherwise.

@@ -184,6 +184,12 @@ TEST_F(Localization, AnUnknownLanguageNumberNeverReachesAFilePath) {
     EXPECT_EQ(l.GetLocalizedValue("zv_hello", Fmt::DEFAULT), "Bonjour, camion !");
 }
 
+TEST_F(Localization, AStartLanguageOutsideTheFourIsEnglish) {
+    Localizer& l = makeLocalizer(static_cast<Lang>(9));
+    EXPECT_EQ(l.CurrentLanguage(), Lang::English);
+    EXPECT_EQ(l.GetLocalizedValue("zv_hello", Fmt::DEFAULT), "Hello, truck!");
+}
+
 TEST_F(Localization, OneLocalizerForTheWholeRun) {
     h.writeScene("A", R"({"objects": [{"name": "Loc", "components": [{"class": "Localizer", "currentLanguage": "French"}]}]})");
     h.writeScene("B", R"({"objects": [{"name": "Loc2", "components": [{"class": "Localizer"}]}]})");
