@@ -1,6 +1,7 @@
 #include "tools/FireTruck.h"
 
 #include "platform/Animator.h"
+#include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/UISlider.h"
 #include "vehicles/ActionButton.h"
@@ -14,10 +15,12 @@ WHEELWISE_REGISTER(FireTruck) {
     f.field("lights", &FireTruck::lights);
     f.field("ladderAnim", &FireTruck::ladderAnim);
     f.field("sirenSFX", &FireTruck::sirenSFX);
+    f.field("ladderCollider", &FireTruck::ladderCollider);
     f.op("ManageHose", &FireTruck::ManageHose);
     f.op("TurnOffHose", &FireTruck::TurnOffHose);
     f.op("CloseLadder", &FireTruck::CloseLadder);
     f.op("SirenButton", &FireTruck::SirenButton);
+    f.op("ManageLadder", &FireTruck::ManageLadder);
 }
 
 void FireTruck::start() {
@@ -50,6 +53,23 @@ void FireTruck::CloseLadder() {
 void FireTruck::TurnOffLadder() {
     if (auto* a = ladderAnim.get()) a->setTrigger("Down");
     isLadderActive = false;
+}
+
+void FireTruck::ManageLadder() {
+    if (isLadderActive) {
+        if (auto* c = ladderCollider.get()) c->setEnabled(false);
+        TurnOffLadder();
+        return;
+    }
+    stopSequence("EnableLadderCollider");
+    startSequence("EnableLadderCollider", EnableLadderCollider());
+    if (auto* a = ladderAnim.get()) a->setTrigger("Up");
+    isLadderActive = true;
+}
+
+platform::Sequence FireTruck::EnableLadderCollider() {
+    co_await platform::seconds(1.0);
+    if (auto* c = ladderCollider.get()) c->setEnabled(true);
 }
 
 void FireTruck::SirenButton() {

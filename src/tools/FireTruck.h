@@ -7,6 +7,7 @@
 
 namespace platform {
 class Animator;
+class Collider2D;
 class UISlider;
 }  // namespace platform
 
@@ -18,6 +19,8 @@ public:
     platform::Ref<platform::Animator> lights;
     platform::Ref<platform::Animator> ladderAnim;
     platform::Ref<platform::Object> sirenSFX;
+    // The ladder's solid part, switched on 1 s after the ladder starts rising.
+    platform::Ref<platform::Collider2D> ladderCollider;
     platform::Ref<platform::UISlider> vehicleControls;  // taken from the drive controller
     bool isHoseActive = false;
     bool isLadderActive = false;
@@ -29,9 +32,14 @@ public:
     // Back to the hose button; the ladder comes down if it is up.
     void CloseLadder();
     void TurnOffLadder();
+    // Ladder up or down.
+    void ManageLadder();
     void SirenButton();
 
     void start() override;
+
+private:
+    platform::Sequence EnableLadderCollider();
 };
 
 }  // namespace wheelwise

@@ -9,6 +9,7 @@
 #include "platform/FieldCodec.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+#include "vehicles/VehicleType.h"
 
 namespace platform {
 class Animator;
@@ -16,6 +17,7 @@ class Animator;
 
 namespace wheelwise {
 
+class CarController2D;
 class Pause;
 class VehicleSounds;
 
@@ -58,11 +60,34 @@ public:
     // Light off.
     void ClearDisplay();
     void FlashLED();
+    // Runs the current kind's action on the vehicle's tool. A press while locked is dropped
+    // (except for the ladder) unless hacksOn: a press the game makes itself.
+    void PreformAction(bool hacksOn);
+    // Wipes the screen: the wiper of the overlay shown last, and its sound with doPlaySFX.
+    void Wash(bool doPlaySFX);
+
+    // How long a press of a kind locks the button (0: no timed lock; the lift locks until it
+    // ends instead).
+    [[nodiscard]] static float lockTime(ActionType t) noexcept;
+    // The vehicle's own action (what a wipe returns to); false for the helicopter and others.
+    [[nodiscard]] static bool ownAction(VehicleType v, ActionType& out) noexcept;
 
     void start() override;
 
 private:
     platform::Sequence lightTimer();
+    platform::Sequence timedLock(float seconds);
+    platform::Sequence liftSequence();
+    platform::Sequence liftStep(float at, int step);
+    void runLiftStep(int step);
+    void allowPause(bool on);
+    void playAction(bool primary);
+    [[nodiscard]] CarController2D* car() const;
+    template <class T>
+    [[nodiscard]] T* tool() const {
+        platform::Object* v = playerVehicle.get();
+        return v ? v->getComponent<T>() : nullptr;
+    }
     void showIcon(ActionType t, bool on);
     platform::Animator* animator();
 

@@ -1,0 +1,19 @@
+#include "tools/CementTruck.h"
+
+#include "platform/Animator.h"
+#include "platform/ComponentRegistry.h"
+
+namespace wheelwise {
+
+WHEELWISE_REGISTER(CementTruck) {
+    f.field("pourAnim", &CementTruck::pourAnim);
+    f.field("isPouring", &CementTruck::isPouring);
+    f.op("PourCement", &CementTruck::PourCement);
+}
+
+void CementTruck::PourCement() {
+    if (auto* a = pourAnim.get()) a->setTrigger(isPouring ? "Poor_Stop" : "Poor_Start");
+    isPouring = !isPouring;
+}
+
+}  // namespace wheelwise
