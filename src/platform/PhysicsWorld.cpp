@@ -594,7 +594,9 @@ void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
         for (Collider2D* c : scratch_)
             if (c->overlapPoint(origin)) addHit(c, origin, -dir, 0);
     }
-    if (distance > 0 && dir.lengthSquared() > 0.5f) {
+    const b2Vec2 from = toB2(origin), to = toB2(origin + dir * distance);
+    // Box2D's tree asserts on a ray without length (a move too small to show in floats).
+    if (distance > 0 && dir.lengthSquared() > 0.5f && (to - from).LengthSquared() > 0) {
         struct Ray : b2RayCastCallback {
             QueryFilter filter;
             decltype(addHit)* add = nullptr;
@@ -608,7 +610,7 @@ void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
         } ray;
         ray.filter = filter;
         ray.add = &addHit;
-        world_->RayCast(&ray, toB2(origin), toB2(origin + dir * distance));
+        world_->RayCast(&ray, from, to);
     }
     std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.fraction < b.fraction;

@@ -98,6 +98,10 @@ TEST_F(PhysicsTest, AZeroLengthRayFindsWhatIsAtThePoint) {
         EXPECT_EQ(nameOf(hits[0].collider), "Crate");
     }
     EXPECT_TRUE(world->raycastAll({3, 3}, {0, 0}, 0).empty());
+    // A ray too short to show in floats where it starts (Box2D stops on those): start only.
+    staticBox("Far", {1000, 0}, {1, 1});
+    steps(1);
+    EXPECT_EQ(world->raycastAll({1000, 0}, {1, 0}, 1e-12f).size(), 1u);
 }
 
 TEST_F(PhysicsTest, OverlapCircleAndBoxFindTheShapesTheyTouch) {
