@@ -221,6 +221,7 @@ TEST_P(SpecialEndings, TellTheSiteLaterAndHoldThePlayerMeanwhile) {
         delivered = &h->createObject("Speedboat");
         delivered->addComponent<platform::BoxCollider2D>();
     }
+    platform::Ref<platform::Object> deliveredRef(delivered);
     const double t0 = h->clock().time();
     jobA().JobDone(delivered);
     EXPECT_FALSE(obj("UI/Drive").getComponent<platform::UISlider>()->interactable) << "locked meanwhile";
@@ -233,8 +234,8 @@ TEST_P(SpecialEndings, TellTheSiteLaterAndHoldThePlayerMeanwhile) {
     EXPECT_EQ(site().missions.size(), 2u);
     runUntil(t0, c.doneBy + 0.05);
     EXPECT_EQ(site().missions.size(), 1u);
-    if (delivered) {
-        EXPECT_TRUE(delivered->destroyed());
+    if (c.withObject) {
+        EXPECT_TRUE(deliveredRef.empty()) << "the delivered object is removed";
     }
 }
 
