@@ -134,11 +134,11 @@ void CarController2D::awake() {
         SetJoints(FrontWheel, FrontWheel.WheelPivot.get());
         SetJoints(BackWheel, BackWheel.WheelPivot.get());
     }
-    if (platform::Object* sfx = SFXObject.get()) {
-        vSounds_ = sfx->getComponent<VehicleSounds>();
-        playSound(static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running), true,
-                  true);
-    }
+    if (platform::Object* sfx = SFXObject.get()) vSounds_ = sfx->getComponent<VehicleSounds>();
+}
+
+void CarController2D::startEngineLoop() {
+    playSound(static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running), true, true);
 }
 
 void CarController2D::setupWheel(Wheel& w, platform::Object* wheelObj, WheelTyp type) {
@@ -191,6 +191,10 @@ void CarController2D::start() {
             if (o) o->setParent(&root);
     }
     startingMaxSpeed_ = MaxSpeed;
+    // The sound players below the body are switched on only after the body wakes, so the
+    // engine starts here, and again each time the vehicle is switched back on.
+    startEngineLoop();
+    started_ = true;
 }
 
 void CarController2D::onEnable() {
@@ -198,6 +202,7 @@ void CarController2D::onEnable() {
     if (NewTextBoxMessage* intro = vehicleIntro.get(); intro && !inTunnel) intro->StartTextBox();
     platform::Log::info(std::string("Current vehicle updated to ") + std::string(vehicleTypeName(vehicleID)));
     if (vehicleID == VehicleType::bulldozer) crashSFXOK_ = false;  // the bulldozer never crash-sounds
+    if (started_) startEngineLoop();
 }
 
 void CarController2D::onDisable() {

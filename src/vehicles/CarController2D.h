@@ -166,6 +166,7 @@ private:
     void wheelDust(Wheel& w);
     void land();
     void playSound(int state, bool loop, bool primary);
+    void startEngineLoop();
     void askCue(int which, bool force);
     [[nodiscard]] float localForwardSpeed() const;
     platform::Sequence Reset();
@@ -182,6 +183,7 @@ private:
     bool crashSFXOK_ = true;
     bool waterPlayOnce_ = false;
     float lastAngularVelocity_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace wheelwise

@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/PhysicsWorld.h"
 
 namespace wheelwise {
 
@@ -20,6 +21,9 @@ void FollowPlayer::SetPlayer() { player = engine().findWithTag("Track"); }
 void FollowPlayer::start() {
     SetPlayer();
     originalPanSpeed = panSpeed;
+    // The camera moves in physics steps: drawn between them, like the bodies it follows.
+    if (auto* physics = engine().module<platform::PhysicsWorld>())
+        if (platform::Object* cam = mainCamera()) physics->trackPose(*cam);
 }
 
 void FollowPlayer::fixedUpdate() {
