@@ -59,6 +59,10 @@ int runGame(const Options& options, const char* argv0) {
         return 2;
     }
 
+    // SDL goes last, after the window and the engine (whose modules use it).
+    struct SdlShutdown {
+        ~SdlShutdown() { SDL_Quit(); }
+    } sdlShutdown;
     // The window outlives the engine: the renderer inside the engine draws into it.
     std::unique_ptr<Window> window;
     EngineSetupOptions setup;

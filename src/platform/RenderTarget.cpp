@@ -149,6 +149,12 @@ bool RenderTarget::savePng(const std::string& path) const {
     return ok;
 }
 
+bool RenderTarget::software() const {
+    SDL_RendererInfo info{};
+    if (surface_) return true;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool RenderTarget::vsync() const {
     SDL_RendererInfo info{};
     return !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&

@@ -54,6 +54,8 @@ public:
     // Writes the frame as a PNG. False (and an error line in the log) when it cannot.
     bool savePng(const std::string& path) const;
 
+    // True for SDL's software renderer (offscreen, or a window without a GPU driver).
+    [[nodiscard]] bool software() const;
     // True when presenting waits for the display's refresh.
     [[nodiscard]] bool vsync() const;
     // A readable name of the SDL renderer in use ("software", "opengl", ...).

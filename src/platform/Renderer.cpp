@@ -114,6 +114,7 @@ Renderer::Renderer(Engine& engine, RenderSettings settings, std::unique_ptr<Rend
     : engine_(engine), settings_(std::move(settings)), target_(std::move(target)) {
     textures_ = std::make_unique<TextureCache>(target_->renderer(), engine_.config().contentDir);
     fonts_ = std::make_unique<FontCache>(FontCache::defaultFontCandidates(settings_.font));
+    splitOpaque_ = target_->software();
 }
 
 Renderer::~Renderer() {
@@ -365,15 +366,27 @@ void Renderer::useTexture(void* texture) {
 void Renderer::flush() {
     if (verts_.empty()) return;
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    const bool noBlend = splitOpaque_ && batchOpaque_ && !batchTexture_;
+    if (noBlend) SDL_SetRenderDrawBlendMode(target_->renderer(), SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(target_->renderer(), static_cast<SDL_Texture*>(batchTexture_),
                        reinterpret_cast<const SDL_Vertex*>(verts_.data()),
                        static_cast<int>(verts_.size()), nullptr, 0);
+    if (noBlend) SDL_SetRenderDrawBlendMode(target_->renderer(), SDL_BLENDMODE_BLEND);
     stats_.triangles += verts_.size() / 3;
     ++stats_.batches;
     verts_.clear();
 }
 
+void Renderer::untextured(bool opaque) {
+    useTexture(nullptr);
+    // SDL's software rasteriser fills opaque triangles several times faster without
+    // blending: keep opaque and see-through triangles in separate batches there.
+    if (splitOpaque_ && !verts_.empty() && opaque != batchOpaque_) flush();
+    batchOpaque_ = opaque;
+}
+
 void Renderer::pushTriangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
+    untextured(col.a >= 1);
     const SDL_Color k = toSdl(col);
     verts_.push_back({{{a.x, a.y}, k, {0, 0}}});
     verts_.push_back({{{b.x, b.y}, k, {0, 0}}});
@@ -384,6 +397,7 @@ void Renderer::strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, boo
                      Color cb) {
     const std::size_t n = std::min(a.size(), b.size());
     if (n < 2) return;
+    untextured(ca.a >= 1 && cb.a >= 1);
     const SDL_Color ka = toSdl(ca), kb = toSdl(cb);
     const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {

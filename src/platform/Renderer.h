@@ -138,6 +138,7 @@ private:
     void drawText(const DrawItem& item, Vec2 anchorPx, float scale);
     const TextBlockLayout& layout(const DrawItem& item, int px, float wrapPx);
     void useTexture(void* texture);
+    void untextured(bool opaque);
     void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c);
     void drawPicture(void* texture, const Vec2 (&quad)[4], Color tint);
     void setClip(const DrawItem* item, float scale);
@@ -170,6 +171,8 @@ private:
     // The current batch of triangles.
     std::vector<Vertex> verts_;
     void* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    bool splitOpaque_ = false;
     bool clipOn_ = false;
     int clip_[4] = {};
     std::vector<Vec2> scratchA_, scratchB_, scratchC_;

@@ -30,6 +30,8 @@ WHEELWISE_ENUM_NAMES(SliderDirection, {"leftToRight", SliderDirection::LeftToRig
 
 class UISlider : public Selectable {
 public:
+    // A slider does not shrink while dragged: its handle must stay under the finger.
+    UISlider() { pressedScale = 1; }
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
