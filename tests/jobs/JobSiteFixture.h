@@ -79,10 +79,16 @@ protected:
         h.frames(1);
     }
     platform::Object& obj(const std::string& path) {
+        // By path from the root, or from below a root the game added (a vehicle gets a root
+        // object of its own at its first update).
         platform::Object* o = h->find(path);
-        if (!o) {
-            for (auto& p : h->objects())
-                if (p->path() == path) o = p.get();
+        for (auto& p : h->objects()) {
+            if (o) break;
+            const std::string full = p->path();
+            if (!p->destroyed() && (full == path || (full.size() > path.size() &&
+                                                    full.compare(full.size() - path.size(), path.size(), path) == 0 &&
+                                                    full[full.size() - path.size() - 1] == '/')))
+                o = p.get();
         }
         EXPECT_NE(o, nullptr) << path;
         return *o;
