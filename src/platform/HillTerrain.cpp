@@ -54,10 +54,12 @@ void HillTerrain::makeProfile() {
 
 void HillTerrain::rebuild() {
     makeProfile();
-    if (!collider_ || collider_->destroyed()) collider_ = object().getComponent<EdgeCollider2D>();
-    if (!collider_) collider_ = object().addComponent<EdgeCollider2D>();
-    collider_->setOneSided(true);
-    collider_->setPoints(profile_);
+    EdgeCollider2D* edge = collider_.get();
+    if (!edge) edge = object().getComponent<EdgeCollider2D>();
+    if (!edge) edge = object().addComponent<EdgeCollider2D>();
+    collider_ = edge;
+    edge->setOneSided(true);
+    edge->setPoints(profile_);
     drawnVersion_ = 0;
 }
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "Drawable.h"
+#include "EdgeCollider2D.h"
 #include "FieldCodec.h"
+#include "Handle.h"
 #include "Math.h"
 
 namespace platform {
-
-class EdgeCollider2D;
 
 // One sine of a generated profile: amplitude and wavelength in world units, phase in degrees.
 struct HillWave {
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] float rightmostX() const;
     // The world height of the surface at world x; false outside the terrain.
     bool surfaceHeight(float worldX, float& worldY) const;
-    [[nodiscard]] EdgeCollider2D* collider() const noexcept { return collider_; }
+    [[nodiscard]] EdgeCollider2D* collider() const noexcept { return collider_.get(); }
 
     void awake() override;
     void draw(DrawList& out) override;
@@ -64,7 +64,7 @@ private:
     void makeDrawing();
 
     std::vector<Vec2> profile_;
-    EdgeCollider2D* collider_ = nullptr;
+    Ref<EdgeCollider2D> collider_;
     std::vector<Vec2> ground_, stripe_;  // world space, for drawing
     std::uint64_t drawnVersion_ = 0;
 };

@@ -109,3 +109,13 @@ TEST_F(PhysicsTest, TriggersFollowTheLayerMatrixToo) {
     steps(2);
     EXPECT_EQ(zoneLog.changes(), std::vector<std::string>{"trigger-enter:B"});
 }
+
+TEST(PhysicsSettings, TheProjectsOwnSettingsReadWithoutProblems) {
+    ProjectSettings project;
+    std::string error;
+    ASSERT_TRUE(project.load(testing_support::projectContentDir(), error)) << error;
+    std::vector<std::string> problems;
+    PhysicsSettings s = PhysicsSettings::fromProject(project, problems);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+    EXPECT_LT(s.gravity.y, 0);
+}
