@@ -98,6 +98,9 @@ int runGame(const Options& options, const char* argv0) {
     Engine engine(cfg);
     engine.input().setScreenSize(screenW, screenH);
     const EngineModules modules = installEngineModules(engine, settings, std::move(setup));
+    // Headless, pixels are made only for the screenshots asked for: a long scripted run
+    // does not pay for drawing every frame in software.
+    if (options.headless && modules.renderer) modules.renderer->setRasterizeOnDemand(true);
     if (window && modules.ui)
         modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
 

@@ -287,13 +287,17 @@ float Renderer::defaultScreenScale() const {
 void Renderer::draw() {
     ++frame_;
     collect();
-    render();
+    if (onDemand_)
+        pendingPixels_ = true;
+    else
+        render();
     fonts_->endFrame();
     if (layouts_.size() > kMaxLayouts)
         std::erase_if(layouts_, [this](const auto& kv) { return kv.second->lastUse + 2 < frame_; });
 }
 
 void Renderer::render() {
+    pendingPixels_ = false;
     stats_ = {};
     const int w = target_->width(), h = target_->height();
     const Camera* cam = Camera::main(engine_);
@@ -596,8 +600,16 @@ void Renderer::present() {
     target_->present();
 }
 
+void Renderer::rasterize() {
+    if (!pendingPixels_) return;
+    pendingPixels_ = false;
+    render();
+}
+
 bool Renderer::saveScreenshot(const std::string& path) {
-    if (target_->presentedSinceClear()) {
+    if (pendingPixels_) {
+        rasterize();
+    } else if (target_->presentedSinceClear()) {
         // The window's picture is gone once shown: draw the same items again, unshown.
         render();
     }

@@ -83,6 +83,12 @@ public:
     void physicsStep(float dt) override;
     void draw() override;
     void sceneLoaded() override;
+    // Headless runs that only want pictures now and then: each frame's items are still
+    // collected (and drawables asked), but pixels are made only for a screenshot or pixel
+    // read through rasterize(). Off by default.
+    void setRasterizeOnDemand(bool on) noexcept { onDemand_ = on; }
+    // Makes the pixels of the last collected frame now if they are not made yet.
+    void rasterize();
     // Shows the drawn frame (the window); call after any screenshot of this frame.
     void present();
     // Writes the last drawn frame as a PNG (creating the folder if needed). False, logged,
@@ -158,6 +164,8 @@ private:
     std::unordered_map<std::uint64_t, Pose> poses_;
     std::uint64_t step_ = 0;
     bool interpolate_ = true;
+    bool onDemand_ = false;
+    bool pendingPixels_ = false;
     std::unordered_set<std::string> unknownLayers_;
     std::unordered_map<std::string, std::unique_ptr<CachedLayout>> layouts_;
     std::string layoutKey_;

@@ -82,6 +82,24 @@ TEST_F(Sorting, ScreenItemsComeAfterWorldItems) {
     EXPECT_EQ(items.back()->space, platform::DrawSpace::Screen);
 }
 
+TEST_F(Sorting, OnDemandMakesPixelsOnlyWhenAsked) {
+    addCamera(h.engine());
+    ShapeRenderer* box = addBox(h.engine(), "box", "Default", 0, {1, 0, 0, 1});
+    box->size = {20, 20};  // covers the view
+    renderer->setRasterizeOnDemand(true);
+    frame();
+    EXPECT_TRUE(near(pixel(160, 90), 0, 0, 0)) << "nothing drawn yet";
+    box->fillColor = {0, 1, 0, 1};
+    frame();
+    renderer->rasterize();
+    EXPECT_TRUE(near(pixel(160, 90), 0, 255, 0)) << "the last frame's items, drawn when asked";
+    const std::string file = (h.content().path() / "od.png").string();
+    box->fillColor = {0, 0, 1, 1};
+    frame();
+    ASSERT_TRUE(renderer->saveScreenshot(file));
+    EXPECT_TRUE(near(pixel(160, 90), 0, 0, 255)) << "a screenshot draws the pending frame first";
+}
+
 TEST(RenderSettings, ReadFromTheProjectWithDefaultsForBadEntries) {
     platform::ProjectSettings p;
     p.setDocument(nlohmann::json::parse(
