@@ -153,6 +153,24 @@ TEST_F(Pictures, SpriteShowsThePictureAndFlips) {
     EXPECT_TRUE(near(pixel(160 - 40, 90), 0, 0, 128, 8)) << "half opacity over black";
 }
 
+TEST_F(Pictures, TurnedSpriteTurnsCounterClockwise) {
+    std::filesystem::create_directories(h.content().path() / "Pictures");
+    writeTwoColourPng((h.content().path() / "Pictures" / "two.png").string());
+    addCamera(h.engine());
+    platform::Object& o = h->createObject("Sprite");
+    o.setLocalRotation(90);  // the picture's left (red) half now points down
+    auto* sprite = o.addComponent<platform::SpriteRenderer>();
+    sprite->picture = "Pictures/two.png";
+    sprite->pixelsPerUnit = 0.25f;
+    frame();
+    EXPECT_TRUE(near(pixel(160, 90 + 40), 255, 0, 0)) << "red below the centre";
+    EXPECT_TRUE(near(pixel(160, 90 - 40), 0, 0, 255)) << "blue above";
+    sprite->flipX = true;  // mirrored left to right, then turned: red on top
+    frame();
+    EXPECT_TRUE(near(pixel(160, 90 - 40), 255, 0, 0));
+    EXPECT_TRUE(near(pixel(160, 90 + 40), 0, 0, 255));
+}
+
 TEST_F(Pictures, MissingPictureIsLoggedOnceAndDrawsNothing) {
     addCamera(h.engine());
     platform::LogCapture log;
