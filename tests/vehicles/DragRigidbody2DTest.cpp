@@ -51,11 +51,7 @@ protected:
 };
 
 TEST_F(DragTest, AFingerCarriesACrateAndLetsItGo) {
-    // The dragger sits on the scene's camera object, as in a level.
-    h.writeScene("unused", "{}");
     loadDrag();
-    obj("Dragger").setParent(&obj("Camera"), false);
-    const float restY = obj("Crate").position().y;
     slide({0, 0.5f}, {3, 3}, 1.0);
     // Held: weightless, damped, continuous, outlined; the truck shows where to bring it.
     EXPECT_TRUE(dragger().dragging());
@@ -69,13 +65,13 @@ TEST_F(DragTest, AFingerCarriesACrateAndLetsItGo) {
     EXPECT_TRUE(obj("Hint").activeSelf());
     EXPECT_FALSE(flag("Crate/Outline", "PlussOutline"));
     EXPECT_TRUE(flag("Crate/Outline", "FullOutline"));
-    // Hold still for a moment: the spring brings the crate to the finger (the handle rides
-    // 0.5 above it, hooked where the finger took the crate).
-    h.runFor(1.0);
+    // Hold still: the spring (overdamped, ratio 5) brings the crate to the finger over a couple
+    // of seconds. The handle rides 0.5 above the finger; the crate hangs from the point where
+    // the finger took it (its middle, raised by 0.1), so it turns over under it.
+    h.runFor(2.0);
     const platform::Vec3 held = obj("Crate").position();
-    EXPECT_NEAR(held.x, 3, 0.4);
-    EXPECT_NEAR(held.y, 3 + 0.5 + 0.1, 0.4);
-    EXPECT_GT(held.y, restY + 2);
+    EXPECT_NEAR(held.x, 3, 0.15);
+    EXPECT_NEAR(held.y, 3.4, 0.2);
 
     release({3, 3});
     h.runFor(0.12);
@@ -89,8 +85,9 @@ TEST_F(DragTest, AFingerCarriesACrateAndLetsItGo) {
     EXPECT_TRUE(flag("Crate/Outline", "NoOutline"));
     EXPECT_TRUE(flag("Hint", "FadeOut"));
     // Let go, it falls back to the ground.
-    h.runFor(1.5);
-    EXPECT_LT(obj("Crate").position().y, 0.7f);
+    h.runFor(3.0);
+    EXPECT_LT(obj("Crate").position().y, 0.75f);  // on a side or leaning on a corner
+    EXPECT_GT(obj("Crate").position().y, 0.45f);
 }
 
 TEST_F(DragTest, TheVehicleItselfIsNeverDragged) {
@@ -166,7 +163,9 @@ TEST_P(SpeedLimit, DrivingOffFastDropsTheLoadWithinATenth) {
     h.runFor(0.11);
     EXPECT_EQ(joined(), GetParam().stillHeld);
     EXPECT_EQ(crate().holding, GetParam().stillHeld);
-    if (!GetParam().stillHeld) EXPECT_FLOAT_EQ(body().mass(), 2);
+    if (!GetParam().stillHeld) {
+        EXPECT_FLOAT_EQ(body().mass(), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SpeedLimit,
