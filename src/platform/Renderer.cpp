@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "Camera.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr float kFeatherPx = 1.0f;  // the soft edge around filled shapes and lines
 constexpr std::size_t kMaxLayouts = 1024;
+constexpr std::size_t kMaxTriangulations = 256;
 
 SDL_Color toSdl(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
@@ -292,6 +294,9 @@ void Renderer::draw() {
     else
         render();
     fonts_->endFrame();
+    if (triangleCache_.size() > kMaxTriangulations)
+        std::erase_if(triangleCache_,
+                      [this](const auto& kv) { return kv.second.lastUse + 2 < frame_; });
     if (layouts_.size() > kMaxLayouts)
         std::erase_if(layouts_, [this](const auto& kv) { return kv.second->lastUse + 2 < frame_; });
 }
@@ -413,18 +418,47 @@ void Renderer::strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, boo
     }
 }
 
-void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx) {
-    geometry::removeDuplicates(px, true);
+const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Vec2>& outline) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the coordinates
+    for (const Vec2& p : outline) {
+        std::uint32_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        for (std::uint32_t b : bits) {
+            h ^= b;
+            h *= 1099511628211ull;
+        }
+    }
+    auto it = triangleCache_.find(h);
+    if (it == triangleCache_.end() || it->second.source != outline) {
+        CachedTriangles t;
+        t.source = outline;
+        t.points = outline;
+        geometry::removeDuplicates(t.points, true);
+        geometry::triangulate(t.points, t.indices);
+        ++stats_.triangulations;
+        it = triangleCache_.insert_or_assign(h, std::move(t)).first;
+    }
+    it->second.lastUse = frame_;
+    return it->second;
+}
+
+void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
+                        const std::vector<std::uint32_t>* triangles) {
+    if (!triangles) geometry::removeDuplicates(px, true);
     if (px.size() < 3) return;
     useTexture(nullptr);
     const float area = geometry::signedArea2(px);
     if (std::fabs(area) < 1e-6f) return;
     const float out = area > 0 ? -1.0f : 1.0f;  // offsets to the right of travel point outwards
     if (fill.a > 0) {
-        indices_.clear();
-        geometry::triangulate(px, indices_);
-        for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
-            pushTriangle(px[indices_[i]], px[indices_[i + 1]], px[indices_[i + 2]], fill);
+        if (!triangles) {
+            indices_.clear();
+            geometry::triangulate(px, indices_);
+            triangles = &indices_;
+        }
+        const std::vector<std::uint32_t>& idx = *triangles;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+            pushTriangle(px[idx[i]], px[idx[i + 1]], px[idx[i + 2]], fill);
     }
     const bool hasOutline = outlinePx > 0 && outline.a > 0;
     const float half = hasOutline ? std::max(outlinePx, 1.0f) * 0.5f : 0.0f;
@@ -459,6 +493,15 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
     switch (d.kind) {
         case DrawItem::Kind::Polygon: {
             std::vector<Vec2> px;
+            if (d.points.size() > 3 && !geometry::isConvex(d.points)) {
+                // Triangles do not change when the camera moves: work them out once, in the
+                // item's own units.
+                const CachedTriangles& t = concaveTriangles(d.points);
+                px.reserve(t.points.size());
+                for (Vec2 p : t.points) px.push_back(m.point(p));
+                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices);
+                break;
+            }
             px.reserve(d.points.size());
             for (Vec2 p : d.points) px.push_back(m.point(p));
             fillPath(px, d.fill, d.outline, d.outlineWidth * scale);

@@ -117,6 +117,7 @@ public:
     // --- what was drawn (tests and benchmarks) ---------------------------------------------
     struct Stats {
         std::size_t items = 0, triangles = 0, batches = 0;
+        std::size_t triangulations = 0;  // non-convex outlines triangulated afresh this frame
     };
     [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
     // The last frame's items in drawing order.
@@ -131,13 +132,24 @@ private:
     };
     struct Vertex;
     struct CachedLayout;
+    // The triangles of a non-convex outline, kept while it does not change (ground, fixed
+    // shapes): ear clipping is quadratic, and a long hill outline has thousands of points.
+    struct CachedTriangles {
+        std::vector<Vec2> source;  // the outline as given
+        std::vector<Vec2> points;  // without repeated points
+        std::vector<std::uint32_t> indices;
+        std::uint64_t lastUse = 0;
+    };
+    const CachedTriangles& concaveTriangles(const std::vector<Vec2>& outline);
 
     void collect();
     void recordPose(const Object& o);
     void rebaseIfMovedOutside(const Object& o);
     void render();
     void renderItem(const DrawItem& item, const Affine2& toPixels, float scale);
-    void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx);
+    // `triangles`: indices into px made beforehand (px then has no repeated points).
+    void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
+                  const std::vector<std::uint32_t>* triangles = nullptr);
     void strokeOpen(std::vector<Vec2>& px, Color color, float widthPx);
     void strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca,
                Color cb);
@@ -168,6 +180,7 @@ private:
     bool pendingPixels_ = false;
     std::unordered_set<std::string> unknownLayers_;
     std::unordered_map<std::string, std::unique_ptr<CachedLayout>> layouts_;
+    std::unordered_map<std::uint64_t, CachedTriangles> triangleCache_;
     std::string layoutKey_;
     std::uint64_t frame_ = 0;
     Color clearColor_{};

@@ -100,6 +100,29 @@ TEST_F(Sorting, OnDemandMakesPixelsOnlyWhenAsked) {
     EXPECT_TRUE(near(pixel(160, 90), 0, 0, 255)) << "a screenshot draws the pending frame first";
 }
 
+class Shapes : public DrawFixture {};
+
+TEST_F(Shapes, ConcaveOutlinesAreTriangulatedOnceWhileTheyStayTheSame) {
+    platform::Camera* cam = addCamera(h.engine());
+    auto* s = h->createObject("Hill").addComponent<ShapeRenderer>();
+    s->shape = platform::ShapeKind::Polygon;
+    for (int i = 0; i <= 400; ++i)  // a long wavy ground, as a hill terrain draws it
+        s->points.push_back(
+            {-20 + 0.1f * static_cast<float>(i), std::sin(0.3f * static_cast<float>(i))});
+    s->points.push_back({20, -3});
+    s->points.push_back({-20, -3});
+    frame();
+    EXPECT_EQ(renderer->stats().triangulations, 1u);
+    cam->object().setLocalPosition({3, 1, -10});  // the camera moving does not change the triangles
+    frame();
+    EXPECT_EQ(renderer->stats().triangulations, 0u);
+    EXPECT_GT(renderer->stats().triangles, 400u);
+    EXPECT_TRUE(near(pixel(160, 150), 255, 255, 255)) << "ground below the wave";
+    s->object().setLocalPosition({0, 0.5f});  // moved: new world outline
+    frame();
+    EXPECT_EQ(renderer->stats().triangulations, 1u);
+}
+
 TEST(RenderSettings, ReadFromTheProjectWithDefaultsForBadEntries) {
     platform::ProjectSettings p;
     p.setDocument(nlohmann::json::parse(
