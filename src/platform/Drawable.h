@@ -32,6 +32,10 @@ public:
     int orderInLayer = 0;
     // Multiplies the item's own colours; alpha is the opacity.
     Color color{1, 1, 1, 1};
+    // False for drawables whose items do not ride on their object (particles simulated in
+    // world space, which blend their own positions between steps): the renderer then draws
+    // their items as given, without the object's interpolation. Set by the class, not by scenes.
+    bool followsObject = true;
 
     virtual void draw(DrawList& out) = 0;
 

@@ -238,7 +238,7 @@ void Renderer::collect() {
         rebaseIfMovedOutside(o);
         bool correct = false;
         Affine2 correction;
-        if (interpolate_) {
+        if (interpolate_ && d->followsObject) {
             const Affine2 drawn = drawnMatrix(o);
             const Affine2 actual = o.worldMatrix();
             if (!samePose(drawn, actual)) {
