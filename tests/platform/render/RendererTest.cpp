@@ -256,6 +256,20 @@ TEST_F(Interpolation, CameraAndBodiesDrawBetweenTheLastTwoSteps) {
     EXPECT_NEAR(cx, 1.5f, 1e-3f);
 }
 
+TEST_F(Interpolation, DrawablesThatDoNotFollowTheirObjectAreDrawnAsGiven) {
+    addCamera(h.engine());
+    platform::Object& emitter = h->createObject("Emitter");
+    emitter.addComponent<Stepper>();
+    auto* shape = emitter.addComponent<ShapeRenderer>();
+    shape->followsObject = false;  // as particles in world space do
+    h.frames(5, 0.01);
+    const auto items = renderer->drawnItems();
+    ASSERT_EQ(items.size(), 1u);
+    float cx = 0;
+    for (auto p : items[0]->points) cx += p.x / static_cast<float>(items[0]->points.size());
+    EXPECT_NEAR(cx, 2, 1e-3f) << "the current pose, not the blend (1.5)";
+}
+
 TEST_F(Interpolation, ObjectMovedOutsidePhysicsIsDrawnWhereItIs) {
     platform::Camera* cam = addCamera(h.engine());
     cam->object().addComponent<Stepper>();
