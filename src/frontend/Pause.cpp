@@ -1,9 +1,12 @@
 #include "frontend/Pause.h"
 
+#include "frontend/StartButton.h"
+#include "frontend/StateTransition.h"
 #include "jobs/CollectibleSounds.h"
 #include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace wheelwise {
 
@@ -22,6 +25,7 @@ WHEELWISE_REGISTER(Pause) {
     f.op("PauseGame", &Pause::PauseGame);
     f.op("AllowPause", &Pause::AllowPause);
     f.op("Test", &Pause::Test);
+    f.op("ReturnHome", &Pause::ReturnHome);
 }
 
 namespace {
@@ -74,6 +78,17 @@ void Pause::PauseGame() {
         show(pauseButton, true);
         clock.setTimeScale(1);
     }
+}
+
+void Pause::ReturnHome(const std::string& destination) {
+    engine().clock().setTimeScale(1);
+    platform::Object* home = returnHome.get();
+    if (StartButton* button = home ? home->getComponent<StartButton>() : nullptr) {
+        button->PressButton(destination);
+        return;
+    }
+    platform::Log::warning("Pause: the home button has no StartButton; leaving at once");
+    StateTransition::change(engine(), destination);
 }
 
 }  // namespace wheelwise

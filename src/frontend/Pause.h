@@ -2,6 +2,8 @@
 // vehicle) is allowed right now.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -27,6 +29,9 @@ public:
     void PauseGame();
     void AllowPause(bool doAllow) { allowGamePause = doAllow; }
     void Test() {}
+    // The panel's home button: the game runs again (the click-sound wait is in game time) and
+    // the StartButton on `returnHome` leaves for `destination` after its click.
+    void ReturnHome(const std::string& destination);
 
     void awake() override;
     void start() override;

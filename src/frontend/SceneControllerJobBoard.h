@@ -1,9 +1,18 @@
-// The job board scene's controller, as far as the vehicle chooser needs it: the board's one
-// instance, and the hand-over of control focus between the vehicle panel and the site panel.
+// The job board scene's controller: the board's one `instance`, its two panels (the vehicle
+// chooser and the sites), and the hand-over of the control focus between them, so a
+// keyboard or gamepad player always has a control to move from.
+//
+// It also makes sure the progress record has been read before anything on the board writes
+// it (the board can be the first scene of a run: `--scene "Job Board"`).
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+
+namespace platform {
+class Selectable;
+class UIButton;
+}  // namespace platform
 
 namespace wheelwise {
 
@@ -12,12 +21,18 @@ public:
     // The controller of the loaded job board (empty once its scene is gone).
     static platform::Ref<SceneControllerJobBoard> instance;
 
-    // The vehicle panel takes over / the site panel takes over. The board keeps no focus of
-    // its own, so neither has anything to hand over.
-    void FocusVehicle() {}
-    void FocusJobSite() {}
+    platform::Ref<platform::Selectable> buttonVehicle;  // first control of the vehicle chooser
+    platform::Ref<platform::Selectable> buttonJobSite;  // first control of the site panel
+    platform::Ref<platform::Object> vehicleSelection;   // the vehicle chooser panel
+    platform::Ref<platform::UIButton> buttonBackVehicles, buttonBackJobs;
 
-    void awake() override { instance = this; }
+    // Shows the vehicle chooser again (the site panel's vehicle button).
+    void BackToVehicles();
+    // The vehicle chooser / the site panel takes over: the focus goes to its first control.
+    void FocusVehicle();
+    void FocusJobSite();
+
+    void awake() override;
 };
 
 }  // namespace wheelwise

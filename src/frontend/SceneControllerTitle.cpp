@@ -1,0 +1,52 @@
+#include "frontend/SceneControllerTitle.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Selectable.h"
+#include "platform/UIButton.h"
+#include "platform/UIScrollArea.h"
+
+namespace wheelwise {
+
+platform::Ref<SceneControllerTitle> SceneControllerTitle::instance;
+
+WHEELWISE_REGISTER(SceneControllerTitle) {
+    f.field("buttonStart", &SceneControllerTitle::buttonStart);
+    f.field("buttonAgeGateSettings", &SceneControllerTitle::buttonAgeGateSettings);
+    f.field("buttonAgeGateMoreApps", &SceneControllerTitle::buttonAgeGateMoreApps);
+    f.field("buttonParentsPage", &SceneControllerTitle::buttonParentsPage);
+    f.field("buttonMoreApps", &SceneControllerTitle::buttonMoreApps);
+    f.field("buttonBackAgeGate", &SceneControllerTitle::buttonBackAgeGate);
+    f.field("buttonBackParentsPage", &SceneControllerTitle::buttonBackParentsPage);
+    f.field("buttonBackMoreAppsLoading", &SceneControllerTitle::buttonBackMoreAppsLoading);
+    f.field("buttonBackMoreApps", &SceneControllerTitle::buttonBackMoreApps);
+    f.field("buttonBackFeedback", &SceneControllerTitle::buttonBackFeedback);
+    f.field("buttonBackPrivacyPolicy", &SceneControllerTitle::buttonBackPrivacyPolicy);
+    f.field("buttonBackCredits", &SceneControllerTitle::buttonBackCredits);
+    f.field("gameObjectFeedback", &SceneControllerTitle::gameObjectFeedback);
+    f.field("gameObjectPrivacyPolicy", &SceneControllerTitle::gameObjectPrivacyPolicy);
+    f.field("scrollRectPrivacyPolicy", &SceneControllerTitle::scrollRectPrivacyPolicy);
+    f.op("CloseFeedback", &SceneControllerTitle::CloseFeedback);
+    f.op("ClosePrivacyPolicy", &SceneControllerTitle::ClosePrivacyPolicy);
+    f.op("FocusHome", &SceneControllerTitle::FocusHome);
+    f.op("FocusMoreApps", &SceneControllerTitle::FocusMoreApps);
+    f.op("FocusAgeGateSettings", &SceneControllerTitle::FocusAgeGateSettings);
+    f.op("FocusAgeGateMoreApps", &SceneControllerTitle::FocusAgeGateMoreApps);
+    f.op("FocusParentsPage", &SceneControllerTitle::FocusParentsPage);
+    f.op("FocusFeedback", &SceneControllerTitle::FocusFeedback);
+    f.op("FocusPrivacyPolicy", &SceneControllerTitle::FocusPrivacyPolicy);
+    f.op("FocusCredits", &SceneControllerTitle::FocusCredits);
+}
+
+void SceneControllerTitle::CloseFeedback() {
+    if (platform::Object* o = gameObjectFeedback.get()) o->setActive(false);
+}
+
+void SceneControllerTitle::ClosePrivacyPolicy() {
+    if (platform::Object* o = gameObjectPrivacyPolicy.get()) o->setActive(false);
+}
+
+void SceneControllerTitle::FocusHome() {
+    if (platform::Selectable* s = buttonStart.get()) s->Select();
+}
+
+}  // namespace wheelwise
