@@ -40,6 +40,7 @@ constexpr const char* kNames[kObjectTypeCount] = {
 // rounding of frame times so a tap of exactly 0.1 s counts.
 constexpr double kTapSeconds = 0.1 + 1e-3;
 constexpr float kHintHeight = 3;
+constexpr const char* kHintArrowTemplate = "Prefabs/Hints/HintArrow";
 
 bool isGround(const platform::Collision2D& c) {
     return c.collider && componentOnBody<TerrainInfo>(*c.collider) != nullptr;
@@ -251,11 +252,10 @@ platform::Sequence Collectible::prepareHintArrow() {
     co_await platform::seconds(0.5);
     preparingHint_ = false;
     if (holding || !enableHintArrow || hintArrow_) co_return;
-    platform::Object* marker = hintTemplate_.get();
-    if (!marker) co_return;
+    // The level's marker says the level shows arrows; the arrow itself is one template.
+    if (!hintTemplate_) co_return;
     const platform::Vec3 p = object().position();
-    platform::Object* arrow =
-        engine().instantiate("Prefabs/Hints/" + marker->name(), {p.x, p.y + kHintHeight}, 0, &object());
+    platform::Object* arrow = engine().instantiate(kHintArrowTemplate, {p.x, p.y + kHintHeight}, 0, &object());
     if (!arrow) co_return;
     arrow->setActive(true);
     hintArrow_ = arrow;

@@ -11,8 +11,8 @@
 //   - each time it is switched on it shows its highlight only when its site's active job is
 //     for the vehicle in use.
 // Needs in the level (each optional; what is missing is skipped): the objects tagged
-// "GeneralSFX" (an AudioSource and CollectibleSounds), "Hint" (the hint arrow's marker: the
-// arrow is built from the template "Prefabs/Hints/<marker's name>"), "UITips"
+// "GeneralSFX" (an AudioSource and CollectibleSounds), "Hint" (the marker that the level shows
+// hint arrows; each arrow is built from the template "Prefabs/Hints/HintArrow"), "UITips"
 // (CollectibleText), "DropArea", and a main camera.
 #pragma once
 
