@@ -87,7 +87,7 @@ TEST_F(SelectTest, AButtonWithANumberOutsideTheVehiclesIsIgnored) {
     comp<VehicleSelect>("Select").SetVehicleAndGo(9);
     EXPECT_EQ(Game::current->userA.currentVehicle, 2);
     EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "no vehicle 9"));
-    EXPECT_EQ(savedVehicle(), std::nullopt);
+    EXPECT_FALSE(log.hasContaining(platform::LogLevel::Info, "Game saved to"));
 }
 
 TEST_F(SelectTest, TheChoosersAnimationSwitchesItsAnimatorOff) {
