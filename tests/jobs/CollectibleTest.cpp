@@ -42,6 +42,28 @@ protected:
     }
 };
 
+// --- the kinds ------------------------------------------------------------------------------
+
+TEST(CollectibleKinds, SixtyOneKindsByNameAndNumber) {
+    const auto names = enumNames(ObjectType{});
+    ASSERT_EQ(names.size(), 61u);
+    for (int i = 0; i < kObjectTypeCount; ++i) {
+        EXPECT_EQ(static_cast<int>(names[static_cast<std::size_t>(i)].second), i);
+        EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(i)), names[static_cast<std::size_t>(i)].first);
+    }
+    // Scenes and saved jobs name kinds by these numbers: a shifted table breaks every level.
+    struct Known {
+        const char* name;
+        int value;
+    };
+    for (Known k : {Known{"nonspecific", 0}, Known{"crate_tools", 2}, Known{"dirt", 13}, Known{"clock", 17},
+                    Known{"statue_elephant", 19}, Known{"lumber_bunch", 22}, Known{"column", 45},
+                    Known{"brick", 48}, Known{"obelisk", 49}, Known{"telescope_lens_heli", 56},
+                    Known{"soccerball", 58}, Known{"barrel_special", 60}})
+        EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(k.value)), k.name);
+    EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(61)), "unknown");
+}
+
 // --- landing and leaving the ground ---------------------------------------------------------
 
 struct LandingCase {

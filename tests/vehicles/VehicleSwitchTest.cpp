@@ -81,13 +81,19 @@ const char* kSwitchLevel = R"(
   {"name": "JobBZ", "position": [110, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
      {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@IconBZ", "jobVehicle": "bulldozer"}]},
   {"name": "IconDT"}, {"name": "IconBZ"},
+  {"name": "Site2", "position": [200, 0], "components": [{"class": "JobSite", "siteName": "school",
+     "missions": ["@JobBZ2", "@JobDT2"]}]},
+  {"name": "JobBZ2", "position": [200, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
+     {"class": "SiteMission", "jobSite": "@Site2", "jobObjectIcon": "@IconBZ", "jobVehicle": "bulldozer"}]},
+  {"name": "JobDT2", "position": [210, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
+     {"class": "SiteMission", "jobSite": "@Site2", "jobObjectIcon": "@IconDT", "jobVehicle": "dumptruck"}]},
   {"name": "Switch", "components": [{"class": "VehicleSwitch", "fp": "@Follow", "cameraTrack": "@Follow",
      "helicopterArrow": "@HeliArrow", "helicopterSpecial": "@HeliSpecial",
      "vehicleList": ["@DumpTruck/Body", null, "@Bulldozer/Body", null, null, null, "@Helicopter/Body", "@FireTruck/Body"],
      "vehicleCompleteList": ["@DTExtra", null, "@BZExtra", null, null, null, "@HEExtra", "@FTExtra"],
      "cameraFocus": ["@DumpTruck/Body/Focus", null, "@Bulldozer/Body/Focus", null, null, null,
                      "@Helicopter/Body/Focus", "@FireTruck/Body/Focus"],
-     "jobSites": ["@Site"], "dtCollect": ["@CrateDT"], "bdCollect": [null, "@LogBZ"],
+     "jobSites": ["@Site", "@Site2"], "dtCollect": ["@CrateDT"], "bdCollect": [null, "@LogBZ"],
      "fadeCanvas": "@Fade", "pauseGame": "@Pause"}]},
   {"name": "Start", "components": [{"class": "SwitchOnStart", "vSwitch": "@Switch"}]},
   {"name": "PictureBZ", "position": [-4, 3], "components": [{"class": "BoxCollider2D"},
@@ -102,7 +108,7 @@ protected:
     VehicleSwitch& vswitch() { return comp<VehicleSwitch>("Switch"); }
     bool on(const std::string& path) { return obj(path).activeInHierarchy(); }
     platform::UISlider& slider(const std::string& name) { return comp<platform::UISlider>("UI/" + name); }
-    SiteMission* activeJob() { return comp<JobSite>("Site").activeMission.get(); }
+    SiteMission* activeJob(const std::string& site = "Site") { return comp<JobSite>(site).activeMission.get(); }
     std::optional<int> savedVehicle() {
         std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -189,6 +195,7 @@ TEST_F(SwitchTest, ATapOnAVehiclePictureSwapsBehindTheFade) {
     EXPECT_EQ(comp<SceneControllerLevel>("Level").currentVehicle, VehicleType::bulldozer);
     runUntil(t0, 1.4);
     EXPECT_TRUE(body("DumpTruck").activeInHierarchy());
+    EXPECT_EQ(activeJob("Site2"), &comp<SiteMission>("JobDT2"));
     EXPECT_FALSE(lines.has("Saved vehicle id 2"));
     runUntil(t0, 1.55);
     EXPECT_FALSE(vswitch().switching());
@@ -202,6 +209,7 @@ TEST_F(SwitchTest, ATapOnAVehiclePictureSwapsBehindTheFade) {
     EXPECT_EQ(VehicleSwitch::currentVehicle, VehicleType::bulldozer);
     EXPECT_EQ(comp<FollowPlayer>("Follow").player.get(), &part("Bulldozer", "Focus"));
     EXPECT_EQ(activeJob(), &comp<SiteMission>("JobBZ"));
+    EXPECT_EQ(activeJob("Site2"), &comp<SiteMission>("JobBZ2"));
     EXPECT_TRUE(flag("Fade", "Out"));
     EXPECT_TRUE(lines.has("Saved vehicle id 2"));
     EXPECT_EQ(savedVehicle(), 2);
@@ -218,6 +226,7 @@ TEST_F(SwitchTest, ATapOnAVehiclePictureSwapsBehindTheFade) {
     EXPECT_NEAR(obj("CrateDT").position().x, 3, 0.05);
     EXPECT_FALSE(on("LogBZ"));
     EXPECT_EQ(activeJob(), &comp<SiteMission>("JobDT"));
+    EXPECT_EQ(activeJob("Site2"), &comp<SiteMission>("JobDT2"));
     EXPECT_EQ(savedVehicle(), 0);
 }
 
