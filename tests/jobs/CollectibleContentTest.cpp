@@ -115,4 +115,16 @@ TEST_F(CollectibleTemplates, TheArrowFadesAndRemovesItselfWhenItsCrateIsPickedUp
     EXPECT_FALSE(exists("Thing/HintArrow"));
 }
 
+TEST_F(CollectibleTemplates, APlacedTemplateTakesTheLevelsOwnValues) {
+    load(R"({"name": "Site"},
+            {"name": "Lens", "template": "Prefabs/Collectibles/TelescopeLens", "position": [4, 2],
+             "set": {"Collectible": {"type": "telescope_lens", "jobSitePosition": "@Site", "tapOk": false}}})");
+    auto& c = comp<Collectible>("Lens");
+    EXPECT_EQ(c.type, ObjectType::telescope_lens);
+    EXPECT_EQ(c.jobSitePosition.get(), &obj("Site"));
+    EXPECT_FALSE(c.tapOk);
+    EXPECT_EQ(c.highlightedObj.get(), &obj("Lens/Outline"));
+    EXPECT_NEAR(c.originalPosition.x, 4, 1e-5);
+}
+
 }  // namespace
