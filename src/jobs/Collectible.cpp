@@ -26,14 +26,67 @@ namespace wheelwise {
 
 namespace {
 constexpr const char* kNames[kObjectTypeCount] = {
-    "nonspecific", "beam_tall", "crate_tools", "stone_tall", "telescope_lens", "carpet", "soil_side", "raccoon",
-    "cow", "garbage", "couch", "matress", "chair", "dirt", "log", "debris",
-    "old_playground", "clock", "roof", "statue_elephant", "bowling_pins", "helium_tank", "lumber_bunch", "balloon_pile",
-    "fridge", "speedboat", "luggage", "asphault_bag", "rock_pile", "jet", "small_plant", "fishsign",
-    "secret_package", "construction_tree", "weather_vane", "dead_fish", "paint_buckets", "gravel", "sand", "sawdust_pile",
-    "balloon_group", "bricks_palette", "tipped_crane", "giant_saw", "front_door", "column", "statue", "tool_box",
-    "brick", "obelisk", "old_cannon", "sphinx", "barrel", "treasure", "cement_bag", "rock",
-    "telescope_lens_heli", "fun_block", "soccerball", "garbage_special", "barrel_special",
+    "nonspecific",
+    "beam_tall",
+    "crate_tools",
+    "stone_tall",
+    "telescope_lens",
+    "carpet",
+    "soil_side",
+    "raccoon",
+    "cow",
+    "garbage",
+    "couch",
+    "matress",
+    "chair",
+    "dirt",
+    "log",
+    "debris",
+    "old_playground",
+    "clock",
+    "roof",
+    "statue_elephant",
+    "bowling_pins",
+    "helium_tank",
+    "lumber_bunch",
+    "balloon_pile",
+    "fridge",
+    "speedboat",
+    "luggage",
+    "asphault_bag",
+    "rock_pile",
+    "jet",
+    "small_plant",
+    "fishsign",
+    "secret_package",
+    "construction_tree",
+    "weather_vane",
+    "dead_fish",
+    "paint_buckets",
+    "gravel",
+    "sand",
+    "sawdust_pile",
+    "balloon_group",
+    "bricks_palette",
+    "tipped_crane",
+    "giant_saw",
+    "front_door",
+    "column",
+    "statue",
+    "tool_box",
+    "brick",
+    "obelisk",
+    "old_cannon",
+    "sphinx",
+    "barrel",
+    "treasure",
+    "cement_bag",
+    "rock",
+    "telescope_lens_heli",
+    "fun_block",
+    "soccerball",
+    "garbage_special",
+    "barrel_special",
 };
 
 // A quick tap is a release at most this long after the touch; the small margin absorbs the
@@ -55,7 +108,8 @@ const char* objectTypeName(ObjectType t) noexcept {
 
 std::array<std::pair<const char*, ObjectType>, kObjectTypeCount> enumNames(ObjectType) {
     std::array<std::pair<const char*, ObjectType>, kObjectTypeCount> out{};
-    for (int i = 0; i < kObjectTypeCount; ++i) out[static_cast<std::size_t>(i)] = {kNames[i], static_cast<ObjectType>(i)};
+    for (int i = 0; i < kObjectTypeCount; ++i)
+        out[static_cast<std::size_t>(i)] = {kNames[i], static_cast<ObjectType>(i)};
     return out;
 }
 
@@ -97,7 +151,8 @@ void Collectible::start() {
     }
     hintTemplate_ = engine().findWithTag("Hint");
     camera_ = platform::Camera::main(engine());
-    if (platform::Object* t = engine().findWithTag("UITips")) tips_ = t->getComponent<CollectibleText>();
+    if (platform::Object* t = engine().findWithTag("UITips"))
+        tips_ = t->getComponent<CollectibleText>();
 }
 
 void Collectible::onEnable() {
@@ -123,10 +178,13 @@ void Collectible::onDisable() {
 
 void Collectible::update() {
     HintIcon* icon = hintIcon_.get();
-    if (icon && hintArrow_ && enableHintArrow && inView(ownCollider())) icon->dir = HintDirection::on;
+    if (icon && hintArrow_ && enableHintArrow && inView(ownCollider()))
+        icon->dir = HintDirection::on;
 }
 
-void Collectible::onDestroy() { removeHintArrow(); }
+void Collectible::onDestroy() {
+    removeHintArrow();
+}
 
 // --- touch ----------------------------------------------------------------------------------
 
@@ -255,7 +313,8 @@ platform::Sequence Collectible::prepareHintArrow() {
     // The level's marker says the level shows arrows; the arrow itself is one template.
     if (!hintTemplate_) co_return;
     const platform::Vec3 p = object().position();
-    platform::Object* arrow = engine().instantiate(kHintArrowTemplate, {p.x, p.y + kHintHeight}, 0, &object());
+    platform::Object* arrow =
+        engine().instantiate(kHintArrowTemplate, {p.x, p.y + kHintHeight}, 0, &object());
     if (!arrow) co_return;
     arrow->setActive(true);
     hintArrow_ = arrow;
@@ -300,9 +359,11 @@ void Collectible::FoundCollectible() {
 void Collectible::Collected() {
     if (spawnObjectOnCollected) {
         if (platform::Object* next = collectedObject.get()) {
-            engine().instantiate("Prefabs/" + next->name(), object().position().xy(), object().rotation());
+            engine().instantiate("Prefabs/" + next->name(), object().position().xy(),
+                                 object().rotation());
         } else {
-            platform::Log::warning("Collectible '" + object().name() + "': no collectedObject to create");
+            platform::Log::warning("Collectible '" + object().name() +
+                                   "': no collectedObject to create");
         }
     }
     removeHintArrow();
@@ -324,7 +385,8 @@ void Collectible::ResetPosition() {
 
 void Collectible::CallText() {
     if (!tips_)
-        if (platform::Object* t = engine().findWithTag("UITips")) tips_ = t->getComponent<CollectibleText>();
+        if (platform::Object* t = engine().findWithTag("UITips"))
+            tips_ = t->getComponent<CollectibleText>();
     if (CollectibleText* tips = tips_.get())
         if (UIHintVolume* line = tips->textFor(type)) line->StartTextBox();
 }

@@ -28,11 +28,13 @@ ActionButton* actionButtonOf(const platform::Collider2D& c) {
 }  // namespace
 
 void CollectibleVolume::start() {
-    if (platform::Object* t = engine().findWithTag("UITips")) tips_ = t->getComponent<CollectibleText>();
+    if (platform::Object* t = engine().findWithTag("UITips"))
+        tips_ = t->getComponent<CollectibleText>();
 }
 
 void CollectibleVolume::onTriggerEnter2D(platform::Collider2D& other) {
-    if (Collectible* col = componentOnBody<Collectible>(other); col && bodyTagged(other, tagToCheck)) {
+    if (Collectible* col = componentOnBody<Collectible>(other);
+        col && bodyTagged(other, tagToCheck)) {
         platform::Log::info("Delivered Collectible");
         col->Collected();
         platform::Object* m = missionObj.get();

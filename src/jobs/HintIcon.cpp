@@ -13,7 +13,9 @@ WHEELWISE_REGISTER(HintIcon) {
     f.op("OnFadeOut", &HintIcon::OnFadeOut);
 }
 
-void HintIcon::awake() { rotation_ = object().rotation(); }
+void HintIcon::awake() {
+    rotation_ = object().rotation();
+}
 
 void HintIcon::start() {
     camera_ = platform::Camera::main(engine());
@@ -38,8 +40,12 @@ void HintIcon::update() {
     if (platform::Animator* a = anim_.get()) a->setBool("Down", true);
 }
 
-void HintIcon::lateUpdate() { object().setRotation(rotation_); }
+void HintIcon::lateUpdate() {
+    object().setRotation(rotation_);
+}
 
-void HintIcon::OnFadeOut() { engine().destroy(&object()); }
+void HintIcon::OnFadeOut() {
+    engine().destroy(&object());
+}
 
 }  // namespace wheelwise

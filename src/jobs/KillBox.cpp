@@ -6,16 +6,24 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(KillBox) { f.field("dir", &KillBox::dir); }
+WHEELWISE_REGISTER(KillBox) {
+    f.field("dir", &KillBox::dir);
+}
 
 platform::Vec2 KillBox::push(KillBoxDirection d) noexcept {
     switch (d) {
-        case KillBoxDirection::below: return {0, 30};
-        case KillBoxDirection::above: return {0, -70};
-        case KillBoxDirection::right: return {-30, 0};
-        case KillBoxDirection::left: return {30, 0};
-        case KillBoxDirection::tunnel_left: return {40, 10};
-        case KillBoxDirection::tunnel_right: return {-40, 10};
+        case KillBoxDirection::below:
+            return {0, 30};
+        case KillBoxDirection::above:
+            return {0, -70};
+        case KillBoxDirection::right:
+            return {-30, 0};
+        case KillBoxDirection::left:
+            return {30, 0};
+        case KillBoxDirection::tunnel_left:
+            return {40, 10};
+        case KillBoxDirection::tunnel_right:
+            return {-40, 10};
     }
     return {};
 }

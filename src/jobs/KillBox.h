@@ -12,10 +12,19 @@
 
 namespace wheelwise {
 
-enum class KillBoxDirection : std::int32_t { below = 0, above = 1, right = 2, left = 3, tunnel_left = 4, tunnel_right = 5 };
-WHEELWISE_ENUM_NAMES(KillBoxDirection, {"below", KillBoxDirection::below}, {"above", KillBoxDirection::above},
-                     {"right", KillBoxDirection::right}, {"left", KillBoxDirection::left},
-                     {"tunnel_left", KillBoxDirection::tunnel_left}, {"tunnel_right", KillBoxDirection::tunnel_right})
+enum class KillBoxDirection : std::int32_t {
+    below = 0,
+    above = 1,
+    right = 2,
+    left = 3,
+    tunnel_left = 4,
+    tunnel_right = 5
+};
+WHEELWISE_ENUM_NAMES(KillBoxDirection, {"below", KillBoxDirection::below},
+                     {"above", KillBoxDirection::above}, {"right", KillBoxDirection::right},
+                     {"left", KillBoxDirection::left},
+                     {"tunnel_left", KillBoxDirection::tunnel_left},
+                     {"tunnel_right", KillBoxDirection::tunnel_right})
 
 class KillBox : public platform::Component {
 public:

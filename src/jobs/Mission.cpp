@@ -30,7 +30,9 @@ WHEELWISE_REGISTER(Mission) {
 }
 
 namespace {
-std::string whole(float v) { return std::to_string(static_cast<long long>(v)); }
+std::string whole(float v) {
+    return std::to_string(static_cast<long long>(v));
+}
 }  // namespace
 
 void Mission::awake() {
@@ -50,7 +52,8 @@ void Mission::start() {
     if (platform::Object* vo = engine().findWithTag("VO")) {
         voTable_ = vo->getComponent<GeneralVO>();
     }
-    if (platform::UIText* tally = collectTally.get()) tally->SetText(std::to_string(deliverableCount));
+    if (platform::UIText* tally = collectTally.get())
+        tally->SetText(std::to_string(deliverableCount));
 }
 
 void Mission::update() {
@@ -76,7 +79,8 @@ void Mission::showTime(bool leadingZero) {
         std::string text = whole(seconds_);
         // At the start only a round minute gets its second digit ("00"); while counting, every
         // value below ten does ("09").
-        if (leadingZero ? seconds_ < 10 : seconds_ == 0) text = leadingZero ? "0" + text : text + "0";
+        if (leadingZero ? seconds_ < 10 : seconds_ == 0)
+            text = leadingZero ? "0" + text : text + "0";
         s->SetText(text);
     }
 }
@@ -85,7 +89,8 @@ void Mission::CheckWinConditions() {
     bool won = false;
     if (isDelivery) {
         --deliverableCount;
-        if (platform::UIText* tally = collectTally.get()) tally->SetText(std::to_string(deliverableCount));
+        if (platform::UIText* tally = collectTally.get())
+            tally->SetText(std::to_string(deliverableCount));
         won = deliverableCount == 0;
     } else {
         won = isDestinationOnly;

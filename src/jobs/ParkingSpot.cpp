@@ -8,7 +8,9 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(ParkingSpot) { f.field("missionObj", &ParkingSpot::missionObj); }
+WHEELWISE_REGISTER(ParkingSpot) {
+    f.field("missionObj", &ParkingSpot::missionObj);
+}
 
 bool ParkingSpot::parked(platform::Vec2 v) noexcept {
     return v.x > -0.1f && v.x < 0.1f && v.y > -0.1f && v.y < 0.1f;

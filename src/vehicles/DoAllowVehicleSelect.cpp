@@ -11,7 +11,8 @@ void DoAllowVehicleSelect::awake() {
     // The job board finds the marker by its tag.
     object().setTag(kTag);
     object().dontDestroyOnLoad();
-    if (engine().findObjectsOfType<DoAllowVehicleSelect>(true).size() > 1) engine().destroy(&object());
+    if (engine().findObjectsOfType<DoAllowVehicleSelect>(true).size() > 1)
+        engine().destroy(&object());
 }
 
 }  // namespace wheelwise

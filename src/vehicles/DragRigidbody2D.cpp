@@ -31,9 +31,9 @@ WHEELWISE_REGISTER(DragRigidbody2D) {
 
 namespace {
 
-constexpr float kRaise = 0.1f;         // a touched deliverable is lifted off what it lies on
-constexpr float kAboveFinger = 0.5f;   // the handle rides this far above the finger
-constexpr double kFollowStep = 0.1;    // seconds between moves of the handle
+constexpr float kRaise = 0.1f;        // a touched deliverable is lifted off what it lies on
+constexpr float kAboveFinger = 0.5f;  // the handle rides this far above the finger
+constexpr double kFollowStep = 0.1;   // seconds between moves of the handle
 
 void setAnimBool(platform::Object* o, const char* name, bool value) {
     if (!o) return;

@@ -7,7 +7,9 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(SwitchOnStart) { f.field("vSwitch", &SwitchOnStart::vSwitch); }
+WHEELWISE_REGISTER(SwitchOnStart) {
+    f.field("vSwitch", &SwitchOnStart::vSwitch);
+}
 
 void SwitchOnStart::start() {
     VehicleSwitch* s = vSwitch.get();

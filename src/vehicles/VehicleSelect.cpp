@@ -27,7 +27,9 @@ void VehicleSelect::panelAnimator(bool on) {
     if (auto* anim = panel->getComponent<platform::Animator>()) anim->setEnabled(on);
 }
 
-void VehicleSelect::onEnable() { panelAnimator(true); }
+void VehicleSelect::onEnable() {
+    panelAnimator(true);
+}
 
 void VehicleSelect::start() {
     SceneControllerJobBoard* board = SceneControllerJobBoard::instance.get();
@@ -59,9 +61,12 @@ void VehicleSelect::SetVehicleAndGo(int vID) {
 platform::Sequence VehicleSelect::closeChooser() {
     co_await platform::seconds(1.0);
     if (platform::Object* panel = vehicleSelectCanvas.get()) panel->setActive(false);
-    if (SceneControllerJobBoard* board = SceneControllerJobBoard::instance.get()) board->FocusJobSite();
+    if (SceneControllerJobBoard* board = SceneControllerJobBoard::instance.get())
+        board->FocusJobSite();
 }
 
-void VehicleSelect::AnimationFinished() { panelAnimator(false); }
+void VehicleSelect::AnimationFinished() {
+    panelAnimator(false);
+}
 
 }  // namespace wheelwise

@@ -72,7 +72,9 @@ bool switchedOnAtStart(int index) {
 
 // The flag is static and the job-complete sequence that clears it may have been cut short by
 // leaving the level: a new level always starts with taps allowed.
-void VehicleSwitch::awake() { BackVehicle::disableTap = false; }
+void VehicleSwitch::awake() {
+    BackVehicle::disableTap = false;
+}
 
 // --- look-ups ---------------------------------------------------------------------------------
 
@@ -82,7 +84,9 @@ platform::Object* VehicleSwitch::listEntry(const std::vector<platform::Ref<platf
     return list[static_cast<std::size_t>(index)].get();
 }
 
-platform::Object* VehicleSwitch::body(int index) const { return listEntry(vehicleList, index); }
+platform::Object* VehicleSwitch::body(int index) const {
+    return listEntry(vehicleList, index);
+}
 
 platform::Object* VehicleSwitch::root(int index) const {
     platform::Object* b = body(index);
@@ -108,15 +112,24 @@ int VehicleSwitch::firstVehicle() const {
 
 std::vector<platform::Ref<platform::Object>>* VehicleSwitch::collectSet(int index) {
     switch (index) {
-        case 0: return &dtCollect;
-        case 1: return &gtCollect;
-        case 2: return &bdCollect;
-        case 3: return &crCollect;
-        case 4: return &ttCollect;
-        case 5: return &cmCollect;
-        case 6: return &heCollect;
-        case 7: return &ftCollect;
-        default: return nullptr;
+        case 0:
+            return &dtCollect;
+        case 1:
+            return &gtCollect;
+        case 2:
+            return &bdCollect;
+        case 3:
+            return &crCollect;
+        case 4:
+            return &ttCollect;
+        case 5:
+            return &cmCollect;
+        case 6:
+            return &heCollect;
+        case 7:
+            return &ftCollect;
+        default:
+            return nullptr;
     }
 }
 
@@ -139,7 +152,9 @@ void VehicleSwitch::raiseBlade(int index) {
     dozer->pushUp = true;
 }
 
-void VehicleSwitch::showHelicopterSpecial(bool on) { show(helicopterSpecial, on); }
+void VehicleSwitch::showHelicopterSpecial(bool on) {
+    show(helicopterSpecial, on);
+}
 
 void VehicleSwitch::saveChoice(int index) {
     if (Game::current) Game::current->userA.currentVehicle = index;
@@ -184,13 +199,15 @@ void VehicleSwitch::ChangeVehicleAtStart(int vehicle) {
             platform::Log::error("VehicleSwitch: the level holds no vehicle");
             return;
         }
-        platform::Log::warning("VehicleSwitch: the level has no vehicle " + std::to_string(vehicle) +
-                               "; starting with vehicle " + std::to_string(index));
+        platform::Log::warning("VehicleSwitch: the level has no vehicle " +
+                               std::to_string(vehicle) + "; starting with vehicle " +
+                               std::to_string(index));
     }
     newvID_ = index;
     platform::Log::info("id is " + std::to_string(newvID_));
     raiseBlade(newvID_);
-    if (SceneControllerLevel* level = SceneControllerLevel::instance.get()) level->currentVehicle = kind(newvID_);
+    if (SceneControllerLevel* level = SceneControllerLevel::instance.get())
+        level->currentVehicle = kind(newvID_);
     saveChoice(newvID_);
     switchOn(newvID_);
     if (FollowPlayer* f = fp.get()) f->SetPlayer();
@@ -216,19 +233,22 @@ void VehicleSwitch::ChangeVehicle(int vehicle, bool outsidePauseMenu) {
     // swap's own choice is kept, so a request during the fade cannot redirect it.
     if (vehicle == from || doOnce_) return;
     if (!body(vehicle)) {
-        platform::Log::warning("VehicleSwitch: the level has no vehicle " + std::to_string(vehicle));
+        platform::Log::warning("VehicleSwitch: the level has no vehicle " +
+                               std::to_string(vehicle));
         return;
     }
     vID_ = from;
     newvID_ = vehicle;
-    if (SceneControllerLevel* level = SceneControllerLevel::instance.get()) level->currentVehicle = kind(newvID_);
+    if (SceneControllerLevel* level = SceneControllerLevel::instance.get())
+        level->currentVehicle = kind(newvID_);
     if (pause) {
         // From a tap in the level this pauses and at once resumes; from the pause menu it
         // resumes. Either way the game runs during the fade, which waits in game time.
         if (outsidePauseMenu) pause->PauseGame();
         pause->PauseGame();
     } else {
-        platform::Log::warning("VehicleSwitch: no pauseGame; the swap runs only while the game runs");
+        platform::Log::warning(
+            "VehicleSwitch: no pauseGame; the swap runs only while the game runs");
     }
     show(fadeCanvas, true);
     doOnce_ = true;
@@ -259,7 +279,8 @@ void VehicleSwitch::SwapVehicle() {
             if (platform::Object* load = hook->carrying.get()) hook->release(*load);
         }
         showHelicopterSpecial(false);
-    } else if (FireTruck* truck = oldRoot ? oldRoot->getComponentInChildren<FireTruck>(true) : nullptr) {
+    } else if (FireTruck* truck =
+                   oldRoot ? oldRoot->getComponentInChildren<FireTruck>(true) : nullptr) {
         if (truck->sirenEnabled) truck->SirenButton();
     }
     if (oldRoot) oldRoot->setActive(false);

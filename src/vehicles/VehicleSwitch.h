@@ -38,8 +38,8 @@ public:
     std::vector<platform::Ref<platform::Object>> vehicleCompleteList;
     std::vector<platform::Ref<platform::Object>> cameraFocus;
     std::vector<platform::Ref<JobSite>> jobSites;
-    std::vector<platform::Ref<platform::Object>> dtCollect, gtCollect, bdCollect, crCollect, ttCollect,
-        ftCollect, cmCollect, heCollect;
+    std::vector<platform::Ref<platform::Object>> dtCollect, gtCollect, bdCollect, crCollect,
+        ttCollect, ftCollect, cmCollect, heCollect;
     platform::Ref<platform::Object> fadeCanvas;
     platform::Ref<FollowPlayer> cameraTrack;
     platform::Ref<Pause> pauseGame;
@@ -68,8 +68,8 @@ private:
     [[nodiscard]] platform::Object* root(int index) const;
     [[nodiscard]] CarController2D* controller(int index) const;
     [[nodiscard]] VehicleType kind(int index) const;
-    [[nodiscard]] platform::Object* listEntry(const std::vector<platform::Ref<platform::Object>>& list,
-                                              int index) const;
+    [[nodiscard]] platform::Object* listEntry(
+        const std::vector<platform::Ref<platform::Object>>& list, int index) const;
     void stopVehicle(int index);
     void raiseBlade(int index);
     void showHelicopterSpecial(bool on);

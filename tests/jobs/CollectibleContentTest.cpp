@@ -27,17 +27,21 @@ protected:
         namespace fs = std::filesystem;
         const fs::path from = testing_support::projectContentDir();
         const fs::path to = h.content().path();
-        for (const char* dir : {"Prefabs/Collectibles", "Prefabs/Hints", "Animations/Collectibles"}) {
+        for (const char* dir :
+             {"Prefabs/Collectibles", "Prefabs/Hints", "Animations/Collectibles"}) {
             fs::create_directories(to / dir);
-            fs::copy(from / dir, to / dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::copy(from / dir, to / dir,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
     }
     void loadOne(const std::string& name) {
-        load(R"({"name": "Thing", "template": "Prefabs/Collectibles/)" + name + R"(", "position": [0, 2]})");
+        load(R"({"name": "Thing", "template": "Prefabs/Collectibles/)" + name +
+             R"(", "position": [0, 2]})");
     }
 };
 
-class EveryTemplate : public CollectibleTemplates, public ::testing::WithParamInterface<TemplateCase> {};
+class EveryTemplate : public CollectibleTemplates,
+                      public ::testing::WithParamInterface<TemplateCase> {};
 
 TEST_P(EveryTemplate, IsADeliverableThatLandsAndGetsItsArrow) {
     const auto& p = GetParam();
@@ -60,7 +64,8 @@ TEST_P(EveryTemplate, IsADeliverableThatLandsAndGetsItsArrow) {
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->hasController());
     EXPECT_FALSE(outline->getComponentsInChildren<platform::ShapeRenderer>().empty());
-    EXPECT_GE(o.getComponentsInChildren<platform::ShapeRenderer>().size(), 2u);  // a drawing, not a box
+    EXPECT_GE(o.getComponentsInChildren<platform::ShapeRenderer>().size(),
+              2u);  // a drawing, not a box
     h.runFor(2.0);
     EXPECT_EQ(o.layer(), kLayerOnGround);
     ASSERT_NE(c->hintArrow(), nullptr);

@@ -49,17 +49,19 @@ TEST(CollectibleKinds, SixtyOneKindsByNameAndNumber) {
     ASSERT_EQ(names.size(), 61u);
     for (int i = 0; i < kObjectTypeCount; ++i) {
         EXPECT_EQ(static_cast<int>(names[static_cast<std::size_t>(i)].second), i);
-        EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(i)), names[static_cast<std::size_t>(i)].first);
+        EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(i)),
+                     names[static_cast<std::size_t>(i)].first);
     }
     // Scenes and saved jobs name kinds by these numbers: a shifted table breaks every level.
     struct Known {
         const char* name;
         int value;
     };
-    for (Known k : {Known{"nonspecific", 0}, Known{"crate_tools", 2}, Known{"dirt", 13}, Known{"clock", 17},
-                    Known{"statue_elephant", 19}, Known{"lumber_bunch", 22}, Known{"column", 45},
-                    Known{"brick", 48}, Known{"obelisk", 49}, Known{"telescope_lens_heli", 56},
-                    Known{"soccerball", 58}, Known{"barrel_special", 60}})
+    for (Known k :
+         {Known{"nonspecific", 0}, Known{"crate_tools", 2}, Known{"dirt", 13}, Known{"clock", 17},
+          Known{"statue_elephant", 19}, Known{"lumber_bunch", 22}, Known{"column", 45},
+          Known{"brick", 48}, Known{"obelisk", 49}, Known{"telescope_lens_heli", 56},
+          Known{"soccerball", 58}, Known{"barrel_special", 60}})
         EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(k.value)), k.name);
     EXPECT_STREQ(objectTypeName(static_cast<ObjectType>(61)), "unknown");
 }
@@ -116,7 +118,8 @@ TEST_F(CollectibleTest, TheHintArrowComesHalfASecondAfterLandingAndSitsOverIt) {
     h.runFor(2.0);
     int arrows = 0;
     for (auto& o : h->objects())
-        if (!o->destroyed() && o->getComponent<HintIcon>() && o->parent() == &obj("Crate")) ++arrows;
+        if (!o->destroyed() && o->getComponent<HintIcon>() && o->parent() == &obj("Crate"))
+            ++arrows;
     EXPECT_EQ(arrows, 1);
 }
 
@@ -166,7 +169,8 @@ TEST_F(CollectibleTest, LeavingTheGroundOutOfViewChangesNothing) {
 // --- the thump ----------------------------------------------------------------------------
 
 TEST_F(CollectibleTest, TheThumpPlaysOnceUntilItHasSounded) {
-    load(crate("Crate", 30) + R"(, {"name": "Wall", "position": [50, 0], "components": [{"class": "BoxCollider2D"}]})");
+    load(crate("Crate", 30) +
+         R"(, {"name": "Wall", "position": [50, 0], "components": [{"class": "BoxCollider2D"}]})");
     Collectible& c = col();
     platform::AudioSource& player = generalPlayer();
     c.onCollisionEnter2D(otherContact("Wall"));
@@ -266,7 +270,8 @@ class QuickTap : public CollectibleTest, public ::testing::WithParamInterface<Ta
 TEST_P(QuickTap, SendsItToTheDropArea) {
     const auto& p = GetParam();
     std::string scene = crate("Crate", 0.5f, 13, p.tapOk ? "" : R"(, "tapOk": false)");
-    scene.replace(scene.find(R"("angularDamping": 0.2)"), 21, R"("angularDamping": 0.2, "freezeRotation": true)");
+    scene.replace(scene.find(R"("angularDamping": 0.2)"), 21,
+                  R"("angularDamping": 0.2, "freezeRotation": true)");
     if (p.dropArea) scene += R"(, {"name": "Drop", "tag": "DropArea", "position": [4, 3]})";
     load(scene);
     h.runFor(0.7);  // landed, with its hint arrow
@@ -318,8 +323,10 @@ class Highlight : public CollectibleTest, public ::testing::WithParamInterface<H
 TEST_P(Highlight, ShowsOnlyForTheCurrentVehiclesJob) {
     const auto& p = GetParam();
     VehicleSwitch::currentVehicle = p.current;
-    load(std::string(R"({"name": "Site", "components": [{"class": "JobSite", "siteName": "observatory", "missions": )") +
-         p.missions + R"(}]},
+    load(
+        std::string(
+            R"({"name": "Site", "components": [{"class": "JobSite", "siteName": "observatory", "missions": )") +
+        p.missions + R"(}]},
         {"name": "JobA", "position": [20, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
           {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@Icon", "jobVehicle": "dumptruck", "jobObject": "crate_tools"}]},
         {"name": "Icon"},
@@ -332,17 +339,19 @@ TEST_P(Highlight, ShowsOnlyForTheCurrentVehiclesJob) {
     EXPECT_EQ(col().disabledHighlight, !p.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vehicles, Highlight,
-                         ::testing::Values(HighlightCase{"its_vehicle", R"(["@JobA"])", VehicleType::dumptruck, true},
-                                           HighlightCase{"other_vehicle", R"(["@JobA"])", VehicleType::bulldozer, false},
-                                           HighlightCase{"no_active_job", "[]", VehicleType::dumptruck, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Vehicles, Highlight,
+    ::testing::Values(HighlightCase{"its_vehicle", R"(["@JobA"])", VehicleType::dumptruck, true},
+                      HighlightCase{"other_vehicle", R"(["@JobA"])", VehicleType::bulldozer, false},
+                      HighlightCase{"no_active_job", "[]", VehicleType::dumptruck, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // --- leaving play ----------------------------------------------------------------------------
 
 TEST_F(CollectibleTest, CollectedMakesTheFollowUpAndGoesWithASound) {
     h.writeTemplate("Prefabs/Pile", R"({"object": {"name": "Pile"}})");
-    load(crate("Crate", 0.5f, 13, R"(, "spawnObjectOnCollected": true, "collectedObject": "@Pile")") +
+    load(crate("Crate", 0.5f, 13,
+               R"(, "spawnObjectOnCollected": true, "collectedObject": "@Pile")") +
          R"(, {"name": "Pile", "position": [90, 0]})");
     h.runFor(0.7);
     obj("Crate").setPosition(platform::Vec2{2, 0.5f});
@@ -372,7 +381,8 @@ TEST_F(CollectibleTest, ResetPositionPutsItBackWhereItStartedAtRest) {
     std::string here = crate("Here", 0.5f);
     here.replace(here.find(R"("position": [0,)"), 15, R"("position": [2,)");
     // A place with x = 0 reads as "not set": a collectible standing at x = 0 is never put back.
-    load(here + "," + crate("Placed", 0.5f, 13, R"(, "originalPosition": [5, 1])") + "," + crate("AtZero"));
+    load(here + "," + crate("Placed", 0.5f, 13, R"(, "originalPosition": [5, 1])") + "," +
+         crate("AtZero"));
     obj("Placed").setPosition(platform::Vec2{-3, 0.5f});
     h.frames(1);
     obj("AtZero").setPosition(platform::Vec2{40, 20});

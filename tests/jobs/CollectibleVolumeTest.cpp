@@ -43,7 +43,9 @@ std::string zone(const std::string& fields) {
 class ZoneTest : public LevelFixture {
 protected:
     CollectibleVolume& volume() { return comp<CollectibleVolume>("Zone"); }
-    platform::Collider2D& collider(const std::string& path) { return comp<platform::BoxCollider2D>(path); }
+    platform::Collider2D& collider(const std::string& path) {
+        return comp<platform::BoxCollider2D>(path);
+    }
 };
 
 TEST_F(ZoneTest, ACollectibleFallingInIsCollectedAndCounted) {

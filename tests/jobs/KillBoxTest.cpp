@@ -23,7 +23,8 @@ TEST_P(KillBoxPush, MovesADeliverableByThePushOfItsSide) {
     load(std::string(R"({"name": "Bounds", "position": [20, 20], "components": [
            {"class": "BoxCollider2D", "isTrigger": true, "size": [4, 4]}, {"class": "KillBox", "dir": ")") +
          p.dir + R"("}]},
-        {"name": "Load", "tag": ")" + p.tag + R"(", "layer": )" + std::to_string(p.layer) +
+        {"name": "Load", "tag": ")" +
+         p.tag + R"(", "layer": )" + std::to_string(p.layer) +
          R"(, "position": [30, 30, 2], "components": [
            {"class": "Rigidbody2D", "gravityScale": 0}, {"class": "BoxCollider2D", "size": [1, 1]}]})");
     // Dropped into the area: it enters at the next step.

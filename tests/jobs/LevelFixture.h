@@ -113,12 +113,18 @@ protected:
         while (h->clock().time() < from + seconds - 1e-9) h->runFrame(1.0 / 60);
     }
 
-    std::shared_ptr<const platform::AudioClip> thump = std::make_shared<platform::AudioClip>("thump", 0.5f);
-    std::shared_ptr<const platform::AudioClip> water = std::make_shared<platform::AudioClip>("water", 0.5f);
-    std::shared_ptr<const platform::AudioClip> lift = std::make_shared<platform::AudioClip>("lift", 0.5f);
-    std::shared_ptr<const platform::AudioClip> collect = std::make_shared<platform::AudioClip>("collect", 0.5f);
-    std::shared_ptr<const platform::AudioClip> delivered = std::make_shared<platform::AudioClip>("delivered", 0.5f);
-    std::shared_ptr<const platform::AudioClip> clear = std::make_shared<platform::AudioClip>("clear", 0.5f);
+    std::shared_ptr<const platform::AudioClip> thump =
+        std::make_shared<platform::AudioClip>("thump", 0.5f);
+    std::shared_ptr<const platform::AudioClip> water =
+        std::make_shared<platform::AudioClip>("water", 0.5f);
+    std::shared_ptr<const platform::AudioClip> lift =
+        std::make_shared<platform::AudioClip>("lift", 0.5f);
+    std::shared_ptr<const platform::AudioClip> collect =
+        std::make_shared<platform::AudioClip>("collect", 0.5f);
+    std::shared_ptr<const platform::AudioClip> delivered =
+        std::make_shared<platform::AudioClip>("delivered", 0.5f);
+    std::shared_ptr<const platform::AudioClip> clear =
+        std::make_shared<platform::AudioClip>("clear", 0.5f);
 
     testing_support::TempDir data_;
     testing_support::HeadlessEngine h;

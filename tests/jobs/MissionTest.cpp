@@ -29,16 +29,22 @@ protected:
     void loadMission(const std::string& fields) {
         load(std::string(kTexts) + R"(, {"name": "Mission", "components": [{"class": "Mission",
              "collectTally": "@Tally", "minuteText": "@Minutes", "secondsText": "@Seconds", "timerObj": "@Timer",
-             "activateOnWin": "@Won")" + fields + "}]}");
-        if (auto* vo = obj("VO").getComponent<GeneralVO>()) vo->generalSounds = {soft, vfx, clear1, clear2};
+             "activateOnWin": "@Won")" +
+             fields + "}]}");
+        if (auto* vo = obj("VO").getComponent<GeneralVO>())
+            vo->generalSounds = {soft, vfx, clear1, clear2};
     }
     Mission& mission() { return comp<Mission>("Mission"); }
     std::string text(const std::string& path) { return comp<platform::UIText>(path).text; }
 
-    std::shared_ptr<const platform::AudioClip> soft = std::make_shared<platform::AudioClip>("soft", 1.0f);
-    std::shared_ptr<const platform::AudioClip> vfx = std::make_shared<platform::AudioClip>("vfx", 1.0f);
-    std::shared_ptr<const platform::AudioClip> clear1 = std::make_shared<platform::AudioClip>("zv_job_clear_01", 1.0f);
-    std::shared_ptr<const platform::AudioClip> clear2 = std::make_shared<platform::AudioClip>("zv_job_clear_02", 1.0f);
+    std::shared_ptr<const platform::AudioClip> soft =
+        std::make_shared<platform::AudioClip>("soft", 1.0f);
+    std::shared_ptr<const platform::AudioClip> vfx =
+        std::make_shared<platform::AudioClip>("vfx", 1.0f);
+    std::shared_ptr<const platform::AudioClip> clear1 =
+        std::make_shared<platform::AudioClip>("zv_job_clear_01", 1.0f);
+    std::shared_ptr<const platform::AudioClip> clear2 =
+        std::make_shared<platform::AudioClip>("zv_job_clear_02", 1.0f);
 };
 
 TEST_F(MissionTest, TheTallyCountsDownAndTheThirdDeliveryWinsOnce) {
@@ -118,10 +124,11 @@ class TimerStart : public MissionTest, public ::testing::WithParamInterface<Star
 
 TEST_P(TimerStart, ShowsMinutesAndSecondsAtOnce) {
     const auto& p = GetParam();
-    h.writeScene("Level", std::string(R"({"objects": [)") + level_test::kBase + kTexts +
-                              R"(, {"name": "Mission", "components": [{"class": "Mission", "isTimed": true,
+    h.writeScene("Level",
+                 std::string(R"({"objects": [)") + level_test::kBase + kTexts +
+                     R"(, {"name": "Mission", "components": [{"class": "Mission", "isTimed": true,
              "minuteText": "@Minutes", "secondsText": "@Seconds", "timerObj": "@Timer", "timeInSeconds": )" +
-                              std::to_string(p.seconds) + "}]}]}");
+                     std::to_string(p.seconds) + "}]}]}");
     ASSERT_TRUE(h->loadSceneNow("Level")) << h->lastError();
     // Shown when the mission is made, before any frame.
     EXPECT_EQ(text("Minutes"), p.minutesText);
@@ -130,7 +137,8 @@ TEST_P(TimerStart, ShowsMinutesAndSecondsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TimerStart,
-                         ::testing::Values(StartCase{"hundred", 100, "1", "40"}, StartCase{"minute", 60, "1", "00"},
+                         ::testing::Values(StartCase{"hundred", 100, "1", "40"},
+                                           StartCase{"minute", 60, "1", "00"},
                                            StartCase{"two_minutes_five", 125, "2", "5"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -202,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Parking,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelFixture, AParkingSpotWithoutAMissionSaysSo) {
-    load(R"({"name": "Spot", "position": [0, 3], "components": [{"class": "BoxCollider2D", "isTrigger": true, "size": [4, 4]},
+    load(
+        R"({"name": "Spot", "position": [0, 3], "components": [{"class": "BoxCollider2D", "isTrigger": true, "size": [4, 4]},
                                                            {"class": "ParkingSpot"}]},
       {"name": "Truck", "position": [0, 3], "components": [
          {"class": "Rigidbody2D", "bodyType": "Kinematic"}, {"class": "BoxCollider2D"},

@@ -32,7 +32,9 @@ protected:
         h.runFor(0.3);  // everything settled on the ground
     }
     DragRigidbody2D& dragger() { return comp<DragRigidbody2D>("Dragger"); }
-    platform::Rigidbody2D& body(const std::string& path = "Crate") { return comp<platform::Rigidbody2D>(path); }
+    platform::Rigidbody2D& body(const std::string& path = "Crate") {
+        return comp<platform::Rigidbody2D>(path);
+    }
     Collectible& crate() { return comp<Collectible>("Crate"); }
     bool joined() {
         platform::SpringJoint2D* s = dragger().spring();
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ignore_drag", R"({"name": "Thing", "position": [3, 2], "components": [
             {"class": "Rigidbody2D", "gravityScale": 0}, {"class": "BoxCollider2D"},
             {"class": "Collectible"}, {"class": "DoIgnoreDrag"}]})"},
-        RefusedCase{"out_of_reach", R"({"name": "Thing", "tag": "DragPassive", "position": [3, 2], "components": [
+        RefusedCase{"out_of_reach",
+                    R"({"name": "Thing", "tag": "DragPassive", "position": [3, 2], "components": [
             {"class": "Rigidbody2D", "gravityScale": 0}, {"class": "BoxCollider2D"}, {"class": "Collectible"}]})"},
         RefusedCase{"only_a_trigger", R"({"name": "Thing", "position": [3, 2], "components": [
             {"class": "Rigidbody2D", "gravityScale": 0}, {"class": "BoxCollider2D", "isTrigger": true},
@@ -220,7 +223,8 @@ TEST_F(DragTest, DropItemLetsGoAtOnce) {
 }
 
 TEST_F(DragTest, APressTheUITookStartsNoDrag) {
-    loadDrag(R"(, {"name": "Canvas", "components": [{"class": "Canvas", "referenceResolution": [1280, 720]}],
+    loadDrag(
+        R"(, {"name": "Canvas", "components": [{"class": "Canvas", "referenceResolution": [1280, 720]}],
         "children": [{"name": "Slider", "components": [
           {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [640, 400],
            "sizeDelta": [300, 200]}, {"class": "UIImage"}, {"class": "UIButton"}]}]})");

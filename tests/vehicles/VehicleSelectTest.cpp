@@ -29,10 +29,13 @@ protected:
         ASSERT_TRUE(h->loadSceneNow(name)) << h->lastError();
         h.frames(1);
     }
-    int markers() { return static_cast<int>(h->findObjectsOfType<DoAllowVehicleSelect>(true).size()); }
+    int markers() {
+        return static_cast<int>(h->findObjectsOfType<DoAllowVehicleSelect>(true).size());
+    }
     std::optional<int> savedVehicle() {
         std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         auto read = SaveFileReader::read(bytes);
         if (!read) return std::nullopt;
         return read.content->userA->currentVehicle;
@@ -40,7 +43,9 @@ protected:
 };
 
 TEST_F(SelectTest, ArrivingWithTheMarkerShowsTheChooserAndUsesTheMarkerUp) {
-    h.writeScene("Level", R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
+    h.writeScene(
+        "Level",
+        R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
     loadScene("Level");
     EXPECT_EQ(markers(), 1);
     loadScene("Job Board");
@@ -57,7 +62,9 @@ TEST_F(SelectTest, ArrivingWithoutTheMarkerGoesStraightToTheSites) {
 }
 
 TEST_F(SelectTest, OnlyOneMarkerTravels) {
-    h.writeScene("Level", R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
+    h.writeScene(
+        "Level",
+        R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
     loadScene("Level");
     loadScene("Level");  // the kept marker meets the new one
     EXPECT_EQ(markers(), 1);
@@ -65,10 +72,13 @@ TEST_F(SelectTest, OnlyOneMarkerTravels) {
 }
 
 TEST_F(SelectTest, ChoosingAVehicleSavesItAndClosesTheChooserASecondLater) {
-    h.writeScene("Level", R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
+    h.writeScene(
+        "Level",
+        R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
     loadScene("Level");
     loadScene("Job Board");
-    comp<platform::AudioSource>("Where").clip = std::make_shared<platform::AudioClip>("where", 2.0f);
+    comp<platform::AudioSource>("Where").clip =
+        std::make_shared<platform::AudioClip>("where", 2.0f);
     comp<VehicleSelect>("Select").SetVehicleAndGo(6);
     EXPECT_EQ(Game::current->userA.currentVehicle, 6);
     EXPECT_EQ(savedVehicle(), 6);
@@ -91,7 +101,9 @@ TEST_F(SelectTest, AButtonWithANumberOutsideTheVehiclesIsIgnored) {
 }
 
 TEST_F(SelectTest, TheChoosersAnimationSwitchesItsAnimatorOff) {
-    h.writeScene("Level", R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
+    h.writeScene(
+        "Level",
+        R"({"objects": [{"name": "Marker", "components": [{"class": "DoAllowVehicleSelect"}]}]})");
     loadScene("Level");
     loadScene("Job Board");
     comp<VehicleSelect>("Select").AnimationFinished();

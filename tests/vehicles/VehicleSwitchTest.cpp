@@ -107,11 +107,16 @@ protected:
     }
     VehicleSwitch& vswitch() { return comp<VehicleSwitch>("Switch"); }
     bool on(const std::string& path) { return obj(path).activeInHierarchy(); }
-    platform::UISlider& slider(const std::string& name) { return comp<platform::UISlider>("UI/" + name); }
-    SiteMission* activeJob(const std::string& site = "Site") { return comp<JobSite>(site).activeMission.get(); }
+    platform::UISlider& slider(const std::string& name) {
+        return comp<platform::UISlider>("UI/" + name);
+    }
+    SiteMission* activeJob(const std::string& site = "Site") {
+        return comp<JobSite>(site).activeMission.get();
+    }
     std::optional<int> savedVehicle() {
         std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         auto read = SaveFileReader::read(bytes);
         if (!read) return std::nullopt;
         return read.content->userA->currentVehicle;
