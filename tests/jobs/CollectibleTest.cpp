@@ -166,6 +166,27 @@ TEST_F(CollectibleTest, LeavingTheGroundOutOfViewChangesNothing) {
     EXPECT_EQ(obj("Crate").layer(), kLayerOnGround);
 }
 
+TEST_F(CollectibleTest, SwitchedOffHalfwayItStillGetsItsArrowAndComesBackFree) {
+    load(crate("Crate", 0.52f) + R"(, {"name": "Drop", "tag": "DropArea", "position": [4, 3]})");
+    h.runFor(0.2);  // landed; the arrow is on its way
+    ASSERT_TRUE(col().preparingHint());
+    obj("Crate").setActive(false);  // its vehicle was switched away
+    h.runFor(1.0);
+    obj("Crate").setActive(true);
+    h.runFor(1.0);
+    EXPECT_NE(col().hintArrow(), nullptr);
+    // Tapped to the drop area and switched off within the 0.1 s it is held still.
+    press({0, 0.5f});
+    h.frames(1);
+    release({0, 0.5f});
+    h.frames(1);
+    ASSERT_TRUE(comp<platform::Rigidbody2D>("Crate").freezeY());
+    obj("Crate").setActive(false);
+    h.runFor(0.5);
+    obj("Crate").setActive(true);
+    EXPECT_FALSE(comp<platform::Rigidbody2D>("Crate").freezeY());
+}
+
 // --- the thump ----------------------------------------------------------------------------
 
 TEST_F(CollectibleTest, TheThumpPlaysOnceUntilItHasSounded) {
