@@ -1,6 +1,7 @@
 // Switching vehicles in a running level: the start with the saved vehicle, the swap behind the
 // fade, the sets of collectibles, the job sites re-picking, the save on disk, and the requests
 // that must change nothing.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -328,6 +329,56 @@ TEST_F(SwitchTest, ALevelStartsWithTapsAllowedWhateverTheLastOneLeft) {
     press({-4, 3});
     h.frames(2);
     EXPECT_TRUE(vswitch().switching());
+}
+
+// The game's own vehicle templates, placed as docs/content.md says: the switch takes each
+// vehicle's controls and screen overlays off and on with it.
+class RealVehicles : public SwitchTest {
+protected:
+    RealVehicles() {
+        namespace fs = std::filesystem;
+        const fs::path from = testing_support::projectContentDir();
+        const fs::path to = h.content().path();
+        for (const char* dir : {"Prefabs/Vehicles", "Animations/Vehicles", "Audio/Vehicles"}) {
+            fs::create_directories(to / dir);
+            fs::copy(from / dir, to / dir,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
+};
+
+TEST_F(RealVehicles, TheDrivenVehicleAloneHasItsControlsOnScreen) {
+    Game::current->userA.currentVehicle = 0;
+    load(R"({"name": "Follow", "components": [{"class": "FollowPlayer"}]},
+      {"name": "Pause", "components": [{"class": "Pause"}]},
+      {"name": "Fade", "active": false},
+      {"name": "DumpTruck", "template": "Prefabs/Vehicles/DumpTruck", "active": false, "position": [0, 1.6]},
+      {"name": "Bulldozer", "template": "Prefabs/Vehicles/Bulldozer", "active": false, "position": [10, 1.6]},
+      {"name": "Switch", "components": [{"class": "VehicleSwitch", "fp": "@Follow", "cameraTrack": "@Follow",
+         "vehicleList": ["@DumpTruck/Body", null, "@Bulldozer/Body"],
+         "vehicleCompleteList": ["@DumpTruck", null, "@Bulldozer"],
+         "cameraFocus": ["@DumpTruck/Body/CameraFocus", null, "@Bulldozer/Body/CameraFocus"],
+         "fadeCanvas": "@Fade", "pauseGame": "@Pause"}]},
+      {"name": "Start", "components": [{"class": "SwitchOnStart", "vSwitch": "@Switch"}]})");
+    h.runFor(0.5);
+    EXPECT_TRUE(on("DumpTruck/Controls"));
+    EXPECT_TRUE(body("DumpTruck").activeInHierarchy());
+    EXPECT_FALSE(on("Bulldozer/Controls"));
+    EXPECT_EQ(VehicleSwitch::currentVehicle, VehicleType::dumptruck);
+    vswitch().ChangeVehicle(2, true);
+    h.runFor(1.6);
+    EXPECT_FALSE(on("DumpTruck/Controls"));
+    EXPECT_FALSE(body("DumpTruck").activeInHierarchy());
+    EXPECT_TRUE(on("Bulldozer/Controls"));
+    EXPECT_TRUE(body("Bulldozer").activeInHierarchy());
+    EXPECT_EQ(VehicleSwitch::currentVehicle, VehicleType::bulldozer);
+    EXPECT_EQ(comp<FollowPlayer>("Follow").player.get(), &part("Bulldozer", "CameraFocus"));
+    // And back: the dump truck's body (now under its pivot) and its controls come back together.
+    vswitch().ChangeVehicle(0, true);
+    h.runFor(1.6);
+    EXPECT_TRUE(on("DumpTruck/Controls"));
+    EXPECT_TRUE(body("DumpTruck").activeInHierarchy());
+    EXPECT_FALSE(on("Bulldozer/Controls"));
 }
 
 }  // namespace
