@@ -2,13 +2,11 @@
 
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
-#if __has_include("platform/PhysicsWorld.h")
 #include "platform/PhysicsWorld.h"
-#define WHEELWISE_HAS_PHYSICS 1
-#endif
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
+#include "platform/TouchDispatcher.h"
 #include "platform/UISystem.h"
 
 namespace wheelwise {
@@ -23,9 +21,8 @@ EngineModules installEngineModules(platform::Engine& engine,
     m.ui = &engine.addModule<UISystem>(engine);
 
     // 2. Physics: its steps and contacts; the touch moments of world objects come after the UI.
-#ifdef WHEELWISE_HAS_PHYSICS
     m.physics = &engine.addModule<PhysicsWorld>(engine, settings);
-#endif
+    engine.addModule<TouchDispatcher>(engine);
 
     // 3. Other modules (sound, animation, ...) go here, between physics and drawing.
     //    `options.headless` says whether a sound device may be opened.

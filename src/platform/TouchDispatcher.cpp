@@ -32,6 +32,8 @@ void TouchDispatcher::send(Object& o, bool down) {
 }
 
 void TouchDispatcher::pointerPhase() {
+    // One dispatcher per engine: a second one added by mistake would send every touch twice.
+    if (engine_.module<TouchDispatcher>() != this) return;
     Input& in = engine_.input();
     if (in.pointerDown() && !in.pointerTakenByUI()) {
         if (Object* o = objectAt(in.pointerPosition())) {

@@ -22,7 +22,6 @@
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/Rigidbody2D.h"
-#include "platform/TouchDispatcher.h"
 #include "progress/Game.h"
 #include "support/Headless.h"
 #include "vehicles/BackVehicle.h"
@@ -59,7 +58,6 @@ protected:
         wheelwise::BackVehicle::disableTap = false;
         platform::ProjectSettings settings;
         modules = wheelwise::installEngineModules(*h, settings, {});
-        h->addModule<platform::TouchDispatcher>(*h);
         h.content().write("Animations/Flags.json", kFlags);
         h.writeTemplate("Prefabs/Hints/HintArrow", R"({"object": {"name": "Arrow", "components": [
             {"class": "HintIcon"}, {"class": "Animator", "controller": "Animations/Flags.json"}]}})");

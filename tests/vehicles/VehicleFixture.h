@@ -14,7 +14,6 @@
 #include "platform/Engine.h"
 #include "platform/ProjectSettings.h"
 #include "platform/Rigidbody2D.h"
-#include "platform/TouchDispatcher.h"
 #include "support/Headless.h"
 #include "vehicles/CarController2D.h"
 
@@ -34,7 +33,6 @@ protected:
         std::string error;
         ASSERT_TRUE(settings.load(h.content().str(), error)) << error;
         wheelwise::installEngineModules(h.engine(), settings, wheelwise::EngineSetupOptions{});
-        h->addModule<platform::TouchDispatcher>(h.engine());
     }
 
     // Loads a scene made of `objects` (the inside of the scene's object list).
