@@ -1,0 +1,226 @@
+// The game's own menu scenes and pause template, driven the way a scripted run or a child
+// drives them: taps at the places docs/content.md gives, at 1280 x 720 and at a phone's 20:9.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/EngineSetup.h"
+#include "frontend/LevelButtonLock.h"
+#include "frontend/StateTransition.h"
+#include "platform/Canvas.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/ProjectSettings.h"
+#include "platform/RenderTarget.h"
+#include "platform/UIButton.h"
+#include "platform/UIRect.h"
+#include "progress/Game.h"
+#include "progress/SaveLoad.h"
+#include "support/Headless.h"
+
+namespace {
+
+class MenuScenesTest : public ::testing::Test {
+protected:
+    void start(int width, int height, const std::string& scene,
+               const std::string& contentDir = testing_support::projectContentDir()) {
+        platform::DataFolder::setOverride(data.str());
+        wheelwise::Game::current = std::make_shared<wheelwise::Game>();
+        wheelwise::SaveLoad::savedGames.clear();
+        platform::EngineConfig cfg;
+        cfg.contentDir = contentDir;
+        engine = std::make_unique<platform::Engine>(cfg);
+        engine->input().setScreenSize(width, height);
+        std::string error;
+        ASSERT_TRUE(settings.load(cfg.contentDir, error)) << error;
+        wheelwise::installEngineModules(*engine, settings, wheelwise::EngineSetupOptions{});
+        ASSERT_TRUE(engine->loadSceneNow(scene)) << engine->lastError();
+        run(0.1);
+    }
+    void TearDown() override {
+        engine.reset();
+        platform::DataFolder::setOverride("");
+        wheelwise::Game::current = std::make_shared<wheelwise::Game>();
+        wheelwise::SaveLoad::savedGames.clear();
+    }
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            engine->runFrame(1.0 / 60.0);
+            ASSERT_FALSE(engine->fatal()) << engine->lastError();
+        }
+    }
+    void tap(float x, float y) {
+        engine->input().pushPointerDown({x, y});
+        engine->runFrame(1.0 / 60.0);
+        engine->input().pushPointerUp({x, y});
+        engine->runFrame(1.0 / 60.0);
+    }
+    void key(platform::Key k) {
+        engine->input().pushKeyDown(k);
+        engine->runFrame(1.0 / 60.0);
+        engine->input().pushKeyUp(k);
+        engine->runFrame(1.0 / 60.0);
+    }
+    platform::Object* find(const std::string& path) {
+        const auto slash = path.find('/');
+        for (platform::Object* r : engine->rootObjects())
+            if (r->name() == path.substr(0, slash))
+                return slash == std::string::npos ? r : r->findChild(path.substr(slash + 1));
+        return nullptr;
+    }
+    [[nodiscard]] bool shown(const std::string& path) {
+        platform::Object* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    // Every control a child can press is at least 130 units of the 1920 x 1080 layout (about
+    // 9 mm on a phone) in both directions, and wholly on the screen.
+    void expectBigControls() {
+        int checked = 0;
+        for (platform::UIButton* b : engine->findObjectsOfType<platform::UIButton>()) {
+            auto* r = b->object().getComponent<platform::UIRect>();
+            ASSERT_NE(r, nullptr) << b->object().path();
+            const platform::UIBox box = r->screenBounds();
+            platform::Canvas* canvas = r->canvas();
+            ASSERT_NE(canvas, nullptr) << b->object().path();
+            const float minimum = 130.0f * canvas->scaleFactor() - 0.5f;
+            EXPECT_GE(box.size().x, minimum) << b->object().path();
+            EXPECT_GE(box.size().y, minimum) << b->object().path();
+            EXPECT_GE(box.min.x, -1.0f) << b->object().path() << " is off the screen";
+            EXPECT_LE(box.max.x, static_cast<float>(engine->input().screenWidth()) + 1) << b->object().path();
+            EXPECT_GE(box.min.y, -1.0f) << b->object().path();
+            EXPECT_LE(box.max.y, static_cast<float>(engine->input().screenHeight()) + 1) << b->object().path();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+
+    testing_support::TempDir data;
+    platform::ProjectSettings settings;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(MenuScenesTest, FromTheSplashToTheBoardByTapsAtTheirPlaces) {
+    start(1280, 720, "Splash");
+    tap(640, 360);
+    tap(640, 360);
+    run(0.1);
+    ASSERT_EQ(engine->sceneName(), "Title");
+    run(0.5);
+    tap(640, 453);  // the start button
+    run(1.0);
+    ASSERT_EQ(engine->sceneName(), "Job Board");
+    run(0.6);
+    EXPECT_TRUE(shown("Canvas/Chooser"));  // arriving from the title, the child picks a vehicle
+    tap(640, 387);                          // the bulldozer, in the middle
+    EXPECT_EQ(wheelwise::Game::current->userA.currentVehicle, 2);
+    run(1.2);
+    EXPECT_FALSE(shown("Canvas/Chooser"));
+    tap(1140, 87);  // the vehicle button brings the chooser back
+    run(0.6);
+    EXPECT_TRUE(shown("Canvas/Chooser"));
+    tap(1040, 387);  // the fire truck
+    EXPECT_EQ(wheelwise::Game::current->userA.currentVehicle, 7);
+    run(1.2);
+    tap(87, 87);  // home
+    run(0.5);
+    EXPECT_EQ(engine->sceneName(), "Title");
+    key(platform::Key::Escape);
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(MenuScenesTest, EachLevelButtonIsOpenExactlyWhenItsSceneExists) {
+    start(1280, 720, "Job Board");
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string path = "Canvas/Sites/Level" + std::to_string(n);
+        auto* lock = find(path)->getComponent<wheelwise::LevelButtonLock>();
+        ASSERT_NE(lock, nullptr);
+        const bool exists = wheelwise::StateTransition::sceneExists(*engine, "Level " + std::to_string(n));
+        EXPECT_EQ(lock->sceneName, "Level " + std::to_string(n));
+        EXPECT_EQ(lock->locked(), !exists);
+        EXPECT_EQ(find(path)->getComponent<platform::UIButton>()->interactable, exists);
+        EXPECT_EQ(shown(path + "/Locked"), !exists);
+    }
+}
+
+TEST_F(MenuScenesTest, AStarEarnedInLevelOneShowsOnTheBoard) {
+    start(1280, 720, "Title");
+    wheelwise::Game::current->userA.lvl1Total = 17;
+    wheelwise::SaveLoad::Save();
+    wheelwise::Game::current = std::make_shared<wheelwise::Game>();
+    tap(640, 453);  // the start button reads the file
+    run(1.5);
+    ASSERT_EQ(engine->sceneName(), "Job Board");
+    EXPECT_TRUE(shown("Canvas/Sites/Level1/Star"));
+    EXPECT_FALSE(shown("Canvas/Sites/Level2/Star"));
+    EXPECT_TRUE(wheelwise::Game::current->userA.star1);
+}
+
+TEST_F(MenuScenesTest, EveryControlIsLargeEnoughAndOnTheScreen) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    for (const auto& s : sizes) {
+        for (const char* scene : {"Title", "Job Board"}) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            start(s.w, s.h, scene);
+            expectBigControls();
+            if (std::string(scene) == "Job Board") {
+                find("Canvas/Chooser")->setActive(true);
+                run(0.6);
+                expectBigControls();
+            }
+        }
+    }
+}
+
+TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
+    // A level made of the camera and the pause menu template, beside a copy of what the menus
+    // use of the game's content.
+    testing_support::TempDir content;
+    namespace fs = std::filesystem;
+    const fs::path game = testing_support::projectContentDir();
+    for (const char* part : {"Prefabs/UI", "Animations/UI", "Pictures/UI", "Audio/UI", "Audio/Voice", "Languages"}) {
+        fs::create_directories((content.path() / part).parent_path());
+        fs::copy(game / part, content.path() / part, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    }
+    fs::copy_file(game / "project.json", content.path() / "project.json");
+    fs::create_directories(content.path() / "scenes");
+    fs::copy_file(game / "scenes" / "Job Board.json", content.path() / "scenes" / "Job Board.json");
+    content.write("scenes/Site.json", R"({"objects": [
+        {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]},
+        {"name": "PauseMenu", "template": "Prefabs/UI/PauseMenu"}]})");
+    const std::string name = "Site";
+    start(1280, 720, name, content.str());
+    EXPECT_TRUE(shown("PauseMenu/PauseButton"));
+    EXPECT_FALSE(shown("PauseMenu/Display"));
+    expectBigControls();
+
+    tap(1207, 73);  // the pause button
+    EXPECT_EQ(engine->clock().timeScale(), 0.0f);
+    EXPECT_TRUE(shown("PauseMenu/Display"));
+    EXPECT_TRUE(shown("PauseMenu/ChangeVehicle"));
+    expectBigControls();
+    tap(513, 333);  // resume
+    EXPECT_EQ(engine->clock().timeScale(), 1.0f);
+    EXPECT_FALSE(shown("PauseMenu/Display"));
+
+    key(platform::Key::Escape);
+    EXPECT_EQ(engine->clock().timeScale(), 0.0f);
+    key(platform::Key::Escape);
+    EXPECT_EQ(engine->clock().timeScale(), 1.0f);
+    run(1.0);
+    EXPECT_EQ(engine->sceneName(), "Job Board");
+
+    start(1280, 720, name, content.str());
+    tap(1207, 73);
+    tap(767, 333);  // home
+    run(1.0);
+    EXPECT_EQ(engine->sceneName(), "Job Board");
+}
+
+}  // namespace
