@@ -137,20 +137,22 @@ void Engine::markDestroyed(Object& o) {
     listsDirty_ = true;
 }
 
+void Engine::lastMoments(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.onDestroy();
+    }
+}
+
 void Engine::finishDestroy(Object& o) {
     // The object's last moments, children first, then it leaves the tree.
     std::vector<Object*> kids = o.children_;
     for (Object* ch : kids) finishDestroy(*ch);
-    for (auto& c : o.components_) {
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->onDisable();
-        }
-        if (c->awoken_) {
-            c->awoken_ = false;
-            c->onDestroy();
-        }
-    }
+    for (auto& c : o.components_) lastMoments(*c);
     o.live_ = false;
 }
 
@@ -176,14 +178,7 @@ void Engine::processDestructions() {
         comps.swap(doomedComponents_);
         for (Component* c : comps) {
             if (c->object_->destroyed_) continue;  // goes with its object
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->onDisable();
-            }
-            if (c->awoken_) {
-                c->awoken_ = false;
-                c->onDestroy();
-            }
+            lastMoments(*c);
         }
         for (Object* o : objs) finishDestroy(*o);
     }

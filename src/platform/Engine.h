@@ -132,6 +132,8 @@ private:
     void runHook(std::vector<Component*>& list, Hook hook, Fn&& call);
     void processDestructions();
     void finishDestroy(Object& o);
+    // onDisable (if enabled) and onDestroy (if awake), each at most once.
+    static void lastMoments(Component& c);
     void markDestroyed(Object& o);
     void changeScene();
 

@@ -151,16 +151,19 @@ Object* SceneLoader::buildObject(const nlohmann::json& j, Object* parent, LoadCo
     Object* o = owned.get();
     engine_.registerObject(std::move(owned));
     if (parent) o->setParent(parent, false);
+    return applyOrDiscard(j, *o, ctx, false, depth);
+}
+
+Object* SceneLoader::applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,
+                                    int depth) {
     const std::string savedPath = ctx.objectPath;
-    ctx.objectPath = o->path();
-    bool ok = applyObjectKeys(j, *o, ctx, false, depth);
+    ctx.objectPath = o.path();
+    const bool ok = applyObjectKeys(j, o, ctx, fromTemplate, depth);
     ctx.objectPath = savedPath;
-    if (!ok) {
-        std::vector<Object*> built{o};
-        discard(built);
-        return nullptr;
-    }
-    return o;
+    if (ok) return &o;
+    std::vector<Object*> built{&o};
+    discard(built);
+    return nullptr;
 }
 
 Object* SceneLoader::buildTemplateInstance(const nlohmann::json& j, Object* parent, LoadContext& ctx,
@@ -197,16 +200,7 @@ Object* SceneLoader::buildTemplateInstance(const nlohmann::json& j, Object* pare
         return nullptr;
     }
     // Then what the instance says over it, in the including file's terms.
-    const std::string savedPath = ctx.objectPath;
-    ctx.objectPath = o->path();
-    bool ok = applyObjectKeys(j, *o, ctx, true, depth);
-    ctx.objectPath = savedPath;
-    if (!ok) {
-        std::vector<Object*> built{o};
-        discard(built);
-        return nullptr;
-    }
-    return o;
+    return applyOrDiscard(j, *o, ctx, true, depth);
 }
 
 bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,

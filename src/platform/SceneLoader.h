@@ -37,6 +37,8 @@ private:
                        std::string& error);
     Object* buildObject(const nlohmann::json& j, Object* parent, LoadContext& ctx, int depth);
     Object* buildTemplateInstance(const nlohmann::json& j, Object* parent, LoadContext& ctx, int depth);
+    // Applies the object's keys; on a problem the object (not yet live) is discarded.
+    Object* applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate, int depth);
     bool applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate, int depth);
     bool addComponent(const nlohmann::json& j, Object& o, LoadContext& ctx);
     bool setFields(const nlohmann::json& fields, class Component& c, LoadContext& ctx, bool skipKeys);
