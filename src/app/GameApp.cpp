@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <memory>
@@ -25,6 +26,18 @@ namespace {
 // Without vsync (a software renderer) frames are paced to about this rate, so the game does
 // not spin a core drawing frames nobody sees.
 constexpr double kUnsyncedFrameTime = 1.0 / 120.0;
+
+// The game's icon on the window (the desktop entry has its own, installed with the game).
+void setWindowIcon(SDL_Window* window, const std::string& contentDir) {
+    const std::string path = contentDir + "/Pictures/UI/icon.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        platform::Log::warning("No window icon at " + path);
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 }  // namespace
 
@@ -82,6 +95,7 @@ int runGame(const Options& options, const char* argv0) {
                          error.c_str());
             return 1;
         }
+        setWindowIcon(window->sdl(), contentDir);
         setup.target = window->createRenderTarget(true, error);
         if (setup.target) window->drawingSize(screenW, screenH);
     }
