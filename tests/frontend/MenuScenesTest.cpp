@@ -10,6 +10,7 @@
 #include "app/EngineSetup.h"
 #include "frontend/LevelButtonLock.h"
 #include "frontend/StateTransition.h"
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -17,6 +18,7 @@
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/UIButton.h"
+#include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "progress/Game.h"
 #include "progress/SaveLoad.h"
@@ -96,6 +98,19 @@ protected:
             ++checked;
         }
         EXPECT_GT(checked, 0);
+    }
+
+    // What the menus use of the game's content, copied beside a test's own level.
+    static void copyMenuContent(const testing_support::TempDir& content) {
+        namespace fs = std::filesystem;
+        const fs::path game = testing_support::projectContentDir();
+        for (const char* part : {"Prefabs/UI", "Animations/UI", "Pictures/UI", "Audio/UI", "Audio/Voice", "Languages"}) {
+            fs::create_directories((content.path() / part).parent_path());
+            fs::copy(game / part, content.path() / part, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        }
+        fs::copy_file(game / "project.json", content.path() / "project.json");
+        fs::create_directories(content.path() / "scenes");
+        fs::copy_file(game / "scenes" / "Job Board.json", content.path() / "scenes" / "Job Board.json");
     }
 
     testing_support::TempDir data;
@@ -179,21 +194,13 @@ TEST_F(MenuScenesTest, EveryControlIsLargeEnoughAndOnTheScreen) {
 }
 
 TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
-    // A level made of the camera and the pause menu template, beside a copy of what the menus
-    // use of the game's content.
     testing_support::TempDir content;
-    namespace fs = std::filesystem;
-    const fs::path game = testing_support::projectContentDir();
-    for (const char* part : {"Prefabs/UI", "Animations/UI", "Pictures/UI", "Audio/UI", "Audio/Voice", "Languages"}) {
-        fs::create_directories((content.path() / part).parent_path());
-        fs::copy(game / part, content.path() / part, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    }
-    fs::copy_file(game / "project.json", content.path() / "project.json");
-    fs::create_directories(content.path() / "scenes");
-    fs::copy_file(game / "scenes" / "Job Board.json", content.path() / "scenes" / "Job Board.json");
+    copyMenuContent(content);
     content.write("scenes/Site.json", R"({"objects": [
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]},
-        {"name": "PauseMenu", "template": "Prefabs/UI/PauseMenu"}]})");
+        {"name": "Chosen"},
+        {"name": "PauseMenu", "template": "Prefabs/UI/PauseMenu", "set": {
+          "ChangeVehicle/helicopter:UIButton": {"onClick": [{"target": "@Chosen", "call": "SetActive", "arg": false}]}}}]})");
     const std::string name = "Site";
     start(1280, 720, name, content.str());
     EXPECT_TRUE(shown("PauseMenu/PauseButton"));
@@ -205,6 +212,8 @@ TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
     EXPECT_TRUE(shown("PauseMenu/Display"));
     EXPECT_TRUE(shown("PauseMenu/ChangeVehicle"));
     expectBigControls();
+    tap(773, 503);  // the helicopter of the vehicle row, wired by the level
+    EXPECT_FALSE(shown("Chosen"));
     tap(513, 333);  // resume
     EXPECT_EQ(engine->clock().timeScale(), 1.0f);
     EXPECT_FALSE(shown("PauseMenu/Display"));
@@ -221,6 +230,30 @@ TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
     tap(767, 333);  // home
     run(1.0);
     EXPECT_EQ(engine->sceneName(), "Job Board");
+}
+
+TEST_F(MenuScenesTest, TheScreenFadeDarkensLightensAndIsReadyForTheNextChange) {
+    testing_support::TempDir content;
+    copyMenuContent(content);
+    content.write("scenes/Site.json", R"({"objects": [
+        {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]},
+        {"name": "ScreenFade", "template": "Prefabs/UI/ScreenFade"}]})");
+    start(1280, 720, "Site", content.str());
+    platform::Object* fade = find("ScreenFade");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FALSE(fade->activeSelf());
+    auto veil = [&] { return find("ScreenFade/Veil")->getComponent<platform::UIImage>()->color.a; };
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change);
+        fade->setActive(true);
+        run(0.6);
+        EXPECT_NEAR(veil(), 1.0f, 0.01f);
+        fade->getComponent<platform::Animator>()->setTrigger("Out");
+        run(0.3);
+        EXPECT_LT(veil(), 0.6f);
+        run(0.5);
+        EXPECT_FALSE(fade->activeSelf());
+    }
 }
 
 }  // namespace
