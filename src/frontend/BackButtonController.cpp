@@ -42,7 +42,8 @@ void BackButtonController::leaveFor(StartButton* button, const std::string& dest
         button->PressButton(destination);
         return;
     }
-    platform::Log::warning("BackButtonController on '" + object().name() + "' has no StartButton; leaving at once");
+    platform::Log::warning("BackButtonController on '" + object().name() +
+                           "' has no StartButton; leaving at once");
     StateTransition::changeFrom(object(), destination);
 }
 
@@ -59,7 +60,8 @@ void BackButtonController::pressBack() {
         hide(settingsObject);
         hide(privacyObject);
         hide(feedbackObject);
-        if (visible(creditsObject)) creditsObject.get()->callOperation("EndCredits", platform::OperationArg{});
+        if (visible(creditsObject))
+            creditsObject.get()->callOperation("EndCredits", platform::OperationArg{});
         return;
     }
     if (isInJobBoard) StateTransition::changeFrom(object(), "Title");

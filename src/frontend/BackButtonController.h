@@ -30,8 +30,8 @@ public:
     bool isInJob = false;
     bool isPuzzleTime = false;
     // Each may be empty. With settingsObject set, privacy, feedback and credits must be too.
-    platform::Ref<platform::Object> ageGateObject, settingsObject, privacyObject, feedbackObject, pauseObject,
-        creditsObject;
+    platform::Ref<platform::Object> ageGateObject, settingsObject, privacyObject, feedbackObject,
+        pauseObject, creditsObject;
     platform::Ref<Pause> pScript;
 
     // One press of the back key, as described above.

@@ -15,9 +15,9 @@ namespace wheelwise {
 class FocusHandler : public platform::Component {
 public:
     platform::Ref<platform::Selectable> focusTarget;
-    float timeDelay = 0;     // seconds
+    float timeDelay = 0;  // seconds
     bool run = false;
-    float timeElapsed = 0;   // seconds, never reset
+    float timeElapsed = 0;  // seconds, never reset
 
     void onEnable() override;
     void update() override;

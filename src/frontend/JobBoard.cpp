@@ -31,9 +31,10 @@ std::string JobBoard::GetFancyName(std::string_view vName) {
         std::string_view id, fancy;
     };
     static constexpr Name kNames[] = {
-        {"dumptruck", "Dump Truck"},     {"garbagetruck", "Garbage Truck"}, {"bulldozer", "Bulldozer"},
-        {"cementmixer", "Cement Mixer"}, {"crane", "Crane"},                {"firetruck", "Fire Truck"},
-        {"towtruck", "Tow Truck"},       {"helicopter", "Helicopter"},
+        {"dumptruck", "Dump Truck"}, {"garbagetruck", "Garbage Truck"},
+        {"bulldozer", "Bulldozer"},  {"cementmixer", "Cement Mixer"},
+        {"crane", "Crane"},          {"firetruck", "Fire Truck"},
+        {"towtruck", "Tow Truck"},   {"helicopter", "Helicopter"},
     };
     for (const Name& n : kNames)
         if (n.id == vName) return std::string(n.fancy);
@@ -44,12 +45,14 @@ std::string JobBoard::GetFancyName(std::string_view vName) {
 void JobBoard::start() {
     persistent_ = engine().findWithTag("Persistent");
     if (platform::UIText* header = headerText.get())
-        header->SetText("Job Board - " + GetFancyName(PersistentVehicleIdentifier::vehicleIdentifier));
+        header->SetText("Job Board - " +
+                        GetFancyName(PersistentVehicleIdentifier::vehicleIdentifier));
     if (!unlockAllLevels) {
         // Buttons 0..clearCount stay usable; the rest, walked from the last one, do not.
         const int first = clearCount_ + 1;
         for (int i = static_cast<int>(jobButtons.size()) - 1; i >= first; --i)
-            if (platform::UIButton* b = jobButtons[static_cast<std::size_t>(i)].get()) b->SetInteractable(false);
+            if (platform::UIButton* b = jobButtons[static_cast<std::size_t>(i)].get())
+                b->SetInteractable(false);
     }
     if (platform::Object* o = MenuSFX.get()) {
         sfx_ = o->getComponent<platform::AudioSource>();
@@ -60,7 +63,8 @@ void JobBoard::start() {
 void JobBoard::SelectJob(const std::string& destination) {
     if (pushOnce_) return;
     if (platform::AudioSource* music = MusicPlayer.get()) music->stop();
-    const float length = StartButton::playMenuClip(sfx_.get(), sounds_.get(), MenuSounds::menu_choice);
+    const float length =
+        StartButton::playMenuClip(sfx_.get(), sounds_.get(), MenuSounds::menu_choice);
     pushOnce_ = true;
     startSequence("Leave", leave(length, destination));
 }

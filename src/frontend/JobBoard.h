@@ -27,7 +27,7 @@ class MenuSounds;
 class JobBoard : public platform::Component {
 public:
     bool unlockAllLevels = false;  // false: only the first clearCount + 1 buttons stay usable
-    platform::Ref<platform::UIText> headerText;  // may be empty
+    platform::Ref<platform::UIText> headerText;                 // may be empty
     std::vector<platform::Ref<platform::UIButton>> jobButtons;  // in job order
     platform::Ref<platform::Object> MenuSFX;
     platform::Ref<platform::AudioSource> MusicPlayer;
@@ -40,7 +40,9 @@ public:
     void SelectJob(const std::string& destination);
 
     [[nodiscard]] const std::string& sceneName() const noexcept { return sceneName_; }
-    [[nodiscard]] platform::Object* persistentVehicleIdentifier() const { return persistent_.get(); }
+    [[nodiscard]] platform::Object* persistentVehicleIdentifier() const {
+        return persistent_.get();
+    }
 
     void start() override;
 

@@ -16,7 +16,8 @@ WHEELWISE_REGISTER(LevelButtonLock) {
 
 void LevelButtonLock::awake() {
     locked_ = !StateTransition::sceneExists(engine(), sceneName);
-    if (locked_) platform::Log::info("Level '" + sceneName + "' is not there yet: its button is locked");
+    if (locked_)
+        platform::Log::info("Level '" + sceneName + "' is not there yet: its button is locked");
     platform::Selectable* control = button.get();
     if (!control) control = object().getComponent<platform::Selectable>();
     if (control && locked_) control->SetInteractable(false);

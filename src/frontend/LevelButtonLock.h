@@ -18,8 +18,8 @@ namespace wheelwise {
 class LevelButtonLock : public platform::Component {
 public:
     std::string sceneName;
-    platform::Ref<platform::Selectable> button;    // empty: the control on this object
-    platform::Ref<platform::Object> lockedLook;    // may be empty
+    platform::Ref<platform::Selectable> button;  // empty: the control on this object
+    platform::Ref<platform::Object> lockedLook;  // may be empty
 
     [[nodiscard]] bool locked() const noexcept { return locked_; }
 

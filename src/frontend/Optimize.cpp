@@ -8,7 +8,9 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(Optimize) { f.field("txt", &Optimize::txt); }
+WHEELWISE_REGISTER(Optimize) {
+    f.field("txt", &Optimize::txt);
+}
 
 void Optimize::start() {
     if (platform::Device::systemMemoryMB() < kLowMemoryMB) platform::Device::setQualityLevel(0);

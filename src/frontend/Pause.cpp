@@ -34,7 +34,9 @@ void show(const platform::Ref<platform::Object>& o, bool on) {
 }
 }  // namespace
 
-void Pause::awake() { instance = this; }
+void Pause::awake() {
+    instance = this;
+}
 
 void Pause::start() {
     if (platform::Object* g = engine().findWithTag("GeneralSFX")) {

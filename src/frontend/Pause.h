@@ -19,8 +19,8 @@ class Pause : public platform::Component {
 public:
     static platform::Ref<Pause> instance;
 
-    platform::Ref<platform::Object> returnHome, playButton, pauseButton, fadeObj, returnButton, changeVehicle,
-        pauseDisplay, timer;
+    platform::Ref<platform::Object> returnHome, playButton, pauseButton, fadeObj, returnButton,
+        changeVehicle, pauseDisplay, timer;
     bool isGamePaused = false;
     // While false the vehicle-change button stays hidden and vehicles cannot be changed.
     bool allowGamePause = true;

@@ -22,8 +22,9 @@ public:
 
     platform::Ref<platform::Selectable> buttonStart, buttonAgeGateSettings, buttonAgeGateMoreApps,
         buttonParentsPage, buttonMoreApps;
-    platform::Ref<platform::UIButton> buttonBackAgeGate, buttonBackParentsPage, buttonBackMoreAppsLoading,
-        buttonBackMoreApps, buttonBackFeedback, buttonBackPrivacyPolicy, buttonBackCredits;
+    platform::Ref<platform::UIButton> buttonBackAgeGate, buttonBackParentsPage,
+        buttonBackMoreAppsLoading, buttonBackMoreApps, buttonBackFeedback, buttonBackPrivacyPolicy,
+        buttonBackCredits;
     platform::Ref<platform::Object> gameObjectFeedback, gameObjectPrivacyPolicy;
     platform::Ref<platform::UIScrollArea> scrollRectPrivacyPolicy;
 

@@ -17,13 +17,13 @@ namespace wheelwise {
 
 class SplashScreen : public platform::Component {
 public:
-    platform::Ref<platform::Animator> quillon;  // the first logo's animation (the studio's)
-    platform::Ref<platform::Animator> vex;      // the second logo's (the game's); trigger "Intro"
-    platform::Ref<platform::Object> upCollide;  // touch area, off once the second logo starts
-    platform::Ref<platform::Object> vexCollide; // touch area while the second logo shows
-    platform::Ref<platform::Object> qnCollide;  // touch area while the first logo shows
-    platform::Ref<platform::Object> vexSFX;     // switched on to play the second logo's sound
-    bool isOnQuillon = true;                    // the first logo is the one showing
+    platform::Ref<platform::Animator> quillon;   // the first logo's animation (the studio's)
+    platform::Ref<platform::Animator> vex;       // the second logo's (the game's); trigger "Intro"
+    platform::Ref<platform::Object> upCollide;   // touch area, off once the second logo starts
+    platform::Ref<platform::Object> vexCollide;  // touch area while the second logo shows
+    platform::Ref<platform::Object> qnCollide;   // touch area while the first logo shows
+    platform::Ref<platform::Object> vexSFX;      // switched on to play the second logo's sound
+    bool isOnQuillon = true;                     // the first logo is the one showing
     // Seconds each logo shows before the splash moves on by itself; 0 waits for a touch.
     float quillonSeconds = 0;
     float vexSeconds = 0;

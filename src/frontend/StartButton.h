@@ -24,7 +24,7 @@ class MenuSounds;
 
 class StartButton : public platform::Component {
 public:
-    platform::Ref<platform::Object> MenuSFX;          // carries the AudioSource and MenuSounds
+    platform::Ref<platform::Object> MenuSFX;           // carries the AudioSource and MenuSounds
     platform::Ref<platform::AudioSource> MusicPlayer;  // stopped when the button leaves
     platform::Ref<platform::Object> loadingScreen;     // may be empty
 

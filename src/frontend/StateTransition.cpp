@@ -10,7 +10,9 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(StateTransition) { f.op("BasicTransition", &StateTransition::BasicTransition); }
+WHEELWISE_REGISTER(StateTransition) {
+    f.op("BasicTransition", &StateTransition::BasicTransition);
+}
 
 bool StateTransition::sceneExists(const platform::Engine& engine, const std::string& name) {
     if (name.empty() || !platform::SceneLoader::safeName(name)) return false;
@@ -24,7 +26,8 @@ bool StateTransition::change(platform::Engine& engine, const std::string& stateN
     // The engine treats a scene it cannot build as the end of the run; a missing level must
     // only be a button that does nothing.
     if (!sceneExists(engine, stateName)) {
-        platform::Log::error("No scene named '" + stateName + "': staying in '" + engine.sceneName() + "'");
+        platform::Log::error("No scene named '" + stateName + "': staying in '" +
+                             engine.sceneName() + "'");
         return false;
     }
     engine.requestScene(stateName);
@@ -33,8 +36,10 @@ bool StateTransition::change(platform::Engine& engine, const std::string& stateN
 }
 
 bool StateTransition::changeFrom(platform::Object& object, const std::string& stateName) {
-    if (StateTransition* t = object.getComponent<StateTransition>()) return change(t->engine(), stateName);
-    platform::Log::warning("No StateTransition on '" + object.name() + "'; changing scene directly");
+    if (StateTransition* t = object.getComponent<StateTransition>())
+        return change(t->engine(), stateName);
+    platform::Log::warning("No StateTransition on '" + object.name() +
+                           "'; changing scene directly");
     return change(object.engine(), stateName);
 }
 

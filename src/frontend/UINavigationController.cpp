@@ -14,7 +14,8 @@ WHEELWISE_REGISTER(UINavigationController) {
 }
 
 namespace {
-void pick(const std::vector<platform::Ref<platform::Selectable>>& candidates, platform::Ref<platform::Selectable>& target) {
+void pick(const std::vector<platform::Ref<platform::Selectable>>& candidates,
+          platform::Ref<platform::Selectable>& target) {
     for (const auto& c : candidates) {
         platform::Selectable* s = c.get();
         if (s && s->object().activeInHierarchy()) {
@@ -38,7 +39,8 @@ platform::Sequence UINavigationController::rebuildNextFrame() {
 void UINavigationController::rebuild() {
     platform::Selectable* button = object().getComponent<platform::Selectable>();
     if (!button) {
-        platform::Log::warning("UINavigationController on '" + object().name() + "' has no control to steer");
+        platform::Log::warning("UINavigationController on '" + object().name() +
+                               "' has no control to steer");
         return;
     }
     platform::Navigation nav = button->navigation;

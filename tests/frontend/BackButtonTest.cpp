@@ -39,7 +39,8 @@ protected:
     // A scene with the back key handler (flags given) and its StartButton and StateTransition.
     void loadWith(const std::string& flags, const std::string& moreObjects = "") {
         load("Here", std::string(R"({"objects": [)") + kMenuSfx + moreObjects + R"(,
-            {"name": "Back", "components": [{"class": "BackButtonController", )" + flags + R"(},
+            {"name": "Back", "components": [{"class": "BackButtonController", )" +
+                         flags + R"(},
               {"class": "StartButton", "MenuSFX": "@MenuSFX"}, {"class": "StateTransition"}]}]})");
     }
 };

@@ -50,9 +50,10 @@ TEST_F(FrontendFixture, ArrowNeighboursAreTheFirstActiveCandidates) {
            "up": []}]}]}]})");
     auto* e = get<platform::Selectable>("Canvas/E");
     frames(2);  // rebuilt one frame after it was enabled
-    EXPECT_EQ(e->navigation.selectOnRight.get(), get<platform::Selectable>("Canvas/C"));  // B is off
-    EXPECT_EQ(e->navigation.selectOnLeft.get(), nullptr);                                // no candidate on
-    EXPECT_EQ(e->navigation.selectOnUp.get(), get<platform::Selectable>("Canvas/A"));     // kept
+    EXPECT_EQ(e->navigation.selectOnRight.get(),
+              get<platform::Selectable>("Canvas/C"));      // B is off
+    EXPECT_EQ(e->navigation.selectOnLeft.get(), nullptr);  // no candidate on
+    EXPECT_EQ(e->navigation.selectOnUp.get(), get<platform::Selectable>("Canvas/A"));  // kept
     EXPECT_EQ(e->navigation.mode, platform::NavigationMode::Explicit);
 
     e->Select();
@@ -64,8 +65,8 @@ TEST(FadePulse, ATriangleWaveFromClearToFullAndBack) {
     const struct {
         double time;
         float duration, alpha;
-    } cases[] = {{0, 1, 0},      {0.25, 1, 0.25}, {1, 1, 1},     {1.5, 1, 0.5}, {2, 1, 0},
-                 {2.5, 1, 0.5},  {0.5, 0.5, 1},   {0.75, 0.5, 0.5}, {3, 0, 1},  {3, -1, 1}};
+    } cases[] = {{0, 1, 0},     {0.25, 1, 0.25}, {1, 1, 1},        {1.5, 1, 0.5}, {2, 1, 0},
+                 {2.5, 1, 0.5}, {0.5, 0.5, 1},   {0.75, 0.5, 0.5}, {3, 0, 1},     {3, -1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.time) + " s of " + std::to_string(c.duration));
         EXPECT_NEAR(Fade::pulse(c.time, c.duration), c.alpha, 1e-5);
@@ -73,7 +74,8 @@ TEST(FadePulse, ATriangleWaveFromClearToFullAndBack) {
 }
 
 TEST_F(FrontendFixture, TheFadeChangesOnlyTheOpacity) {
-    load("Menu", R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+    load("Menu",
+         R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
         {"name": "Glow", "components": [{"class": "UIRect"}, {"class": "UIImage", "color": "#ff8000"},
                                         {"class": "Fade", "duration": 1}]}]}]})");
     runFor(0.5);
@@ -85,24 +87,25 @@ TEST_F(FrontendFixture, TheFadeChangesOnlyTheOpacity) {
 }
 
 TEST_F(FrontendFixture, SmallDevicesDrawAtTheLowestQuality) {
-    const struct {
-        int megabytes, level;
-    } cases[] = {{599, 0}, {600, 2}, {4096, 2}};
+    const struct { int megabytes, level; } cases[] = {{599, 0}, {600, 2}, {4096, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.megabytes);
         platform::Device::resetOverrides();
         platform::Device::setSystemMemoryOverride(c.megabytes);
-        load("Start", R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+        load("Start",
+             R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
             {"name": "Text", "components": [{"class": "UIRect"}, {"class": "UIText"}]}]},
             {"name": "Check", "components": [{"class": "Optimize", "txt": "@Canvas/Text"}]}]})");
         EXPECT_EQ(platform::Device::qualityLevel(), c.level);
-        EXPECT_EQ(get<platform::UIText>("Canvas/Text")->text, "Quality set to " + std::to_string(c.level) + "\n");
+        EXPECT_EQ(get<platform::UIText>("Canvas/Text")->text,
+                  "Quality set to " + std::to_string(c.level) + "\n");
     }
     platform::Device::resetOverrides();
 }
 
 TEST_F(FrontendFixture, ALevelButtonIsLockedUntilItsSceneExists) {
-    const std::string scene = R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+    const std::string scene =
+        R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
         {"name": "Level", "components": [{"class": "UIRect"}, {"class": "UIImage"}, {"class": "UIButton"},
           {"class": "LevelButtonLock", "sceneName": "Level 9", "lockedLook": "@Canvas/Level/Lock"}],
          "children": [{"name": "Lock"}]}]}]})";

@@ -66,7 +66,8 @@ protected:
         const auto slash = path.find('/');
         const std::string rootName = path.substr(0, slash);
         for (platform::Object* r : h->rootObjects())
-            if (r->name() == rootName) return slash == std::string::npos ? r : r->findChild(path.substr(slash + 1));
+            if (r->name() == rootName)
+                return slash == std::string::npos ? r : r->findChild(path.substr(slash + 1));
         return nullptr;
     }
     template <class T>

@@ -18,10 +18,18 @@ TEST(JobBoardNames, EveryVehicleHasItsNameAndAnythingElseIsOther) {
     const struct {
         const char* id;
         const char* name;
-    } cases[] = {{"dumptruck", "Dump Truck"},     {"garbagetruck", "Garbage Truck"}, {"bulldozer", "Bulldozer"},
-                 {"cementmixer", "Cement Mixer"}, {"crane", "Crane"},                {"firetruck", "Fire Truck"},
-                 {"towtruck", "Tow Truck"},       {"helicopter", "Helicopter"},      {"", "Other"},
-                 {"DumpTruck", "Other"},          {"dumptruck ", "Other"},           {"alltruck", "Other"}};
+    } cases[] = {{"dumptruck", "Dump Truck"},
+                 {"garbagetruck", "Garbage Truck"},
+                 {"bulldozer", "Bulldozer"},
+                 {"cementmixer", "Cement Mixer"},
+                 {"crane", "Crane"},
+                 {"firetruck", "Fire Truck"},
+                 {"towtruck", "Tow Truck"},
+                 {"helicopter", "Helicopter"},
+                 {"", "Other"},
+                 {"DumpTruck", "Other"},
+                 {"dumptruck ", "Other"},
+                 {"alltruck", "Other"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         platform::LogCapture log;
@@ -39,14 +47,17 @@ protected:
               {"name": "Header", "components": [{"class": "UIRect"}, {"class": "UIText"}]})";
         std::string list;
         for (int i = 0; i < buttons; ++i) {
-            objects += R"(, {"name": "Job)" + std::to_string(i) + R"(", "components": [{"class": "UIRect"},
+            objects +=
+                R"(, {"name": "Job)" + std::to_string(i) + R"(", "components": [{"class": "UIRect"},
                           {"class": "UIImage"}, {"class": "UIButton"}]})";
             list += std::string(i ? ", " : "") + "\"@Canvas/Job" + std::to_string(i) + "\"";
         }
         objects += R"(]},
             {"name": "Board", "components": [
-              {"class": "JobBoard", "unlockAllLevels": )" + std::string(unlockAll ? "true" : "false") + R"(,
-               "headerText": "@Canvas/Header", "jobButtons": [)" + list + R"(], "MenuSFX": "@MenuSFX"},
+              {"class": "JobBoard", "unlockAllLevels": )" +
+                   std::string(unlockAll ? "true" : "false") + R"(,
+               "headerText": "@Canvas/Header", "jobButtons": [)" +
+                   list + R"(], "MenuSFX": "@MenuSFX"},
               {"class": "StateTransition"}]})";
         load("Board", "{\"objects\": [" + objects + "]}");
         board = get<JobBoard>("Board");
@@ -56,7 +67,9 @@ protected:
         PersistentVehicleIdentifier::vehicleIdentifier.clear();
         PersistentVehicleIdentifier::jobNumber = 0;
     }
-    [[nodiscard]] bool usable(int i) { return get<platform::UIButton>("Canvas/Job" + std::to_string(i))->interactable; }
+    [[nodiscard]] bool usable(int i) {
+        return get<platform::UIButton>("Canvas/Job" + std::to_string(i))->interactable;
+    }
     JobBoard* board = nullptr;
 };
 

@@ -92,9 +92,11 @@ protected:
             EXPECT_GE(box.size().x, minimum) << b->object().path();
             EXPECT_GE(box.size().y, minimum) << b->object().path();
             EXPECT_GE(box.min.x, -1.0f) << b->object().path() << " is off the screen";
-            EXPECT_LE(box.max.x, static_cast<float>(engine->input().screenWidth()) + 1) << b->object().path();
+            EXPECT_LE(box.max.x, static_cast<float>(engine->input().screenWidth()) + 1)
+                << b->object().path();
             EXPECT_GE(box.min.y, -1.0f) << b->object().path();
-            EXPECT_LE(box.max.y, static_cast<float>(engine->input().screenHeight()) + 1) << b->object().path();
+            EXPECT_LE(box.max.y, static_cast<float>(engine->input().screenHeight()) + 1)
+                << b->object().path();
             ++checked;
         }
         EXPECT_GT(checked, 0);
@@ -104,13 +106,16 @@ protected:
     static void copyMenuContent(const testing_support::TempDir& content) {
         namespace fs = std::filesystem;
         const fs::path game = testing_support::projectContentDir();
-        for (const char* part : {"Prefabs/UI", "Animations/UI", "Pictures/UI", "Audio/UI", "Audio/Voice", "Languages"}) {
+        for (const char* part : {"Prefabs/UI", "Animations/UI", "Pictures/UI", "Audio/UI",
+                                 "Audio/Voice", "Languages"}) {
             fs::create_directories((content.path() / part).parent_path());
-            fs::copy(game / part, content.path() / part, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+            fs::copy(game / part, content.path() / part,
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links);
         }
         fs::copy_file(game / "project.json", content.path() / "project.json");
         fs::create_directories(content.path() / "scenes");
-        fs::copy_file(game / "scenes" / "Job Board.json", content.path() / "scenes" / "Job Board.json");
+        fs::copy_file(game / "scenes" / "Job Board.json",
+                      content.path() / "scenes" / "Job Board.json");
     }
 
     testing_support::TempDir data;
@@ -130,7 +135,7 @@ TEST_F(MenuScenesTest, FromTheSplashToTheBoardByTapsAtTheirPlaces) {
     ASSERT_EQ(engine->sceneName(), "Job Board");
     run(0.6);
     EXPECT_TRUE(shown("Canvas/Chooser"));  // arriving from the title, the child picks a vehicle
-    tap(640, 387);                          // the bulldozer, in the middle
+    tap(640, 387);                         // the bulldozer, in the middle
     EXPECT_EQ(wheelwise::Game::current->userA.currentVehicle, 2);
     run(1.2);
     EXPECT_FALSE(shown("Canvas/Chooser"));
@@ -154,7 +159,8 @@ TEST_F(MenuScenesTest, EachLevelButtonIsOpenExactlyWhenItsSceneExists) {
         const std::string path = "Canvas/Sites/Level" + std::to_string(n);
         auto* lock = find(path)->getComponent<wheelwise::LevelButtonLock>();
         ASSERT_NE(lock, nullptr);
-        const bool exists = wheelwise::StateTransition::sceneExists(*engine, "Level " + std::to_string(n));
+        const bool exists =
+            wheelwise::StateTransition::sceneExists(*engine, "Level " + std::to_string(n));
         EXPECT_EQ(lock->sceneName, "Level " + std::to_string(n));
         EXPECT_EQ(lock->locked(), !exists);
         EXPECT_EQ(find(path)->getComponent<platform::UIButton>()->interactable, exists);
@@ -176,12 +182,11 @@ TEST_F(MenuScenesTest, AStarEarnedInLevelOneShowsOnTheBoard) {
 }
 
 TEST_F(MenuScenesTest, EveryControlIsLargeEnoughAndOnTheScreen) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
     for (const auto& s : sizes) {
         for (const char* scene : {"Title", "Job Board"}) {
-            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" +
+                         std::to_string(s.h));
             start(s.w, s.h, scene);
             expectBigControls();
             if (std::string(scene) == "Job Board") {

@@ -31,13 +31,15 @@ protected:
 TEST_F(PauseTest, PausingShowsThePanelAndResumingHidesIt) {
     pause->PauseGame();
     EXPECT_EQ(h->clock().timeScale(), 0.0f);
-    for (const char* on : {"Panel", "Fade", "Play", "Home", "Vehicles"}) EXPECT_TRUE(shown(on)) << on;
+    for (const char* on : {"Panel", "Fade", "Play", "Home", "Vehicles"})
+        EXPECT_TRUE(shown(on)) << on;
     for (const char* off : {"Timer", "PauseButton"}) EXPECT_FALSE(shown(off)) << off;
 
     pause->PauseGame();
     EXPECT_EQ(h->clock().timeScale(), 1.0f);
     EXPECT_FALSE(pause->isGamePaused);
-    for (const char* off : {"Panel", "Fade", "Play", "Home", "Vehicles"}) EXPECT_FALSE(shown(off)) << off;
+    for (const char* off : {"Panel", "Fade", "Play", "Home", "Vehicles"})
+        EXPECT_FALSE(shown(off)) << off;
     for (const char* on : {"Timer", "PauseButton"}) EXPECT_TRUE(shown(on)) << on;
 }
 

@@ -18,7 +18,8 @@ protected:
             "parameters": [{"name": "Intro", "type": "trigger"}],
             "states": [{"name": "Hidden"}, {"name": "Intro"}],
             "transitions": [{"from": "Any", "to": "Intro", "conditions": [{"parameter": "Intro"}]}]})");
-        const std::string touch = R"([{"class": "BoxCollider2D", "size": [200, 200], "isTrigger": true}])";
+        const std::string touch =
+            R"([{"class": "BoxCollider2D", "size": [200, 200], "isTrigger": true}])";
         load("Splash", R"({"objects": [
             {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]},
             {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
@@ -27,15 +28,19 @@ protected:
                 {"class": "UIImage", "raycastTarget": true}, {"class": "UIButton"}]}]},
             {"name": "Studio", "components": [{"class": "Animator", "controller": "Animations/Logo.json"}]},
             {"name": "Game", "components": [{"class": "Animator", "controller": "Animations/Logo.json"}]},
-            {"name": "TouchArea", "components": )" + touch + R"(},
-            {"name": "StudioTouch", "components": )" + touch + R"(},
-            {"name": "GameTouch", "active": false, "components": )" + touch + R"(},
+            {"name": "TouchArea", "components": )" +
+                           touch + R"(},
+            {"name": "StudioTouch", "components": )" +
+                           touch + R"(},
+            {"name": "GameTouch", "active": false, "components": )" +
+                           touch + R"(},
             {"name": "GameSound", "active": false},
             {"name": "Splash", "components": [
               {"class": "SplashScreen", "quillon": "@Studio", "vex": "@Game", "upCollide": "@TouchArea",
                "vexCollide": "@GameTouch", "qnCollide": "@StudioTouch", "vexSFX": "@GameSound",
-               "quillonSeconds": )" + std::to_string(quillonSeconds) + R"(, "vexSeconds": )" +
-                                 std::to_string(vexSeconds) + R"(},
+               "quillonSeconds": )" +
+                           std::to_string(quillonSeconds) + R"(, "vexSeconds": )" +
+                           std::to_string(vexSeconds) + R"(},
               {"class": "StateTransition"}]}]})");
         splash = get<SplashScreen>("Splash");
         ASSERT_NE(splash, nullptr);

@@ -33,7 +33,9 @@ protected:
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
     }
-    [[nodiscard]] bool saveFileExists() const { return std::filesystem::exists(data.path() / "savedGames.gd"); }
+    [[nodiscard]] bool saveFileExists() const {
+        return std::filesystem::exists(data.path() / "savedGames.gd");
+    }
 
     StartButton* a = nullptr;
     StartButton* b = nullptr;
@@ -61,9 +63,15 @@ TEST_F(StartButtonTest, EachPressPlaysItsClipStopsTheMusicAndLeavesWhenTheClipEn
         ASSERT_TRUE(get<platform::AudioSource>("Music")->isPlaying());
 
         switch (c.press) {
-            case Press::Start: a->PressStart("Next"); break;
-            case Press::Button: a->PressButton("Next"); break;
-            case Press::Level: a->PressLevelButton("Next"); break;
+            case Press::Start:
+                a->PressStart("Next");
+                break;
+            case Press::Button:
+                a->PressButton("Next");
+                break;
+            case Press::Level:
+                a->PressLevelButton("Next");
+                break;
         }
         EXPECT_FALSE(get<platform::AudioSource>("Music")->isPlaying());
         EXPECT_EQ(clipsStarted(c.clip == kStartClip ? "start" : "click"), 1);
@@ -124,7 +132,9 @@ TEST_F(StartButtonTest, TheClickAloneKeepsTheMusicAndUsesTheButtonOnlyWhenAsked)
 }
 
 TEST_F(StartButtonTest, WithoutMenuSoundsTheButtonLeavesAtOnce) {
-    load("Bare", R"({"objects": [{"name": "A", "components": [{"class": "StartButton"}, {"class": "StateTransition"}]}]})");
+    load(
+        "Bare",
+        R"({"objects": [{"name": "A", "components": [{"class": "StartButton"}, {"class": "StateTransition"}]}]})");
     get<StartButton>("A")->PressButton("Next");
     frames(2);
     EXPECT_EQ(h->sceneName(), "Next");
