@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
+#include "tools/bzScoop.h"
 
 namespace wheelwise {
 
@@ -12,6 +13,7 @@ WHEELWISE_REGISTER(Bulldozer) {
     f.field("treadAnim", &Bulldozer::treadAnim);
     f.field("pushCollider", &Bulldozer::pushCollider);
     f.field("sawCollider", &Bulldozer::sawCollider);
+    f.field("scoop", &Bulldozer::scoop);
     f.field("treadSpeedMultiplier", &Bulldozer::treadSpeedMultiplier);
     f.field("pushUp", &Bulldozer::pushUp);
     f.op("DeterminePush", &Bulldozer::DeterminePush);
@@ -41,6 +43,7 @@ void Bulldozer::PushDown() {
     platform::Log::info("Raising Dozer");
     if (auto* a = pushAnim.get()) a->setTrigger("UP");
     if (auto* a = sawAnim.get()) a->setTrigger("Off");
+    if (bzScoop* s = scoop.get()) s->ReleaseChildren();
     if (auto* o = pushCollider.get()) o->setActive(false);
     if (auto* o = sawCollider.get()) o->setActive(false);
     pushUp = true;

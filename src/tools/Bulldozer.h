@@ -1,6 +1,8 @@
-// The bulldozer's blade and treads, as far as the action button and the drive controller use
-// them: raising and lowering the blade, and the tread animation's speed. (The blade's scoop
-// and saw trigger areas are their own components.)
+// The bulldozer's blade and treads. The blade is raised (pushUp true) or lowered: lowering it
+// plays the blade's "Down" and the saw's "On", and switches on the blade's pushing collider and
+// the saw's trigger area; raising it plays "UP" and "Off", lets the scoop drop what it holds
+// and switches both off again. The drive controller sets the treads' animation speed from the
+// drive input. The scoop (bzScoop) and the saw (bzSaw) are their own components.
 #pragma once
 
 #include "platform/Component.h"
@@ -12,6 +14,8 @@ class Animator;
 
 namespace wheelwise {
 
+class bzScoop;
+
 class Bulldozer : public platform::Component {
 public:
     platform::Ref<platform::Animator> pushAnim;   // triggers "Down" (lower) and "UP" (raise)
@@ -19,6 +23,7 @@ public:
     platform::Ref<platform::Animator> treadAnim;  // float "speed"
     platform::Ref<platform::Object> pushCollider;
     platform::Ref<platform::Object> sawCollider;
+    platform::Ref<bzScoop> scoop;
     float treadSpeedMultiplier = 8;
     bool pushUp = true;  // true while the blade is raised
 

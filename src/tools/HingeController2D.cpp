@@ -11,9 +11,15 @@ WHEELWISE_REGISTER(HingeController2D) {
     f.field("hingeMotorForce", &HingeController2D::hingeMotorForce);
     f.field("bedCollider", &HingeController2D::bedCollider);
     f.field("innerCollider", &HingeController2D::innerCollider);
+    f.field("isOpen", &HingeController2D::isOpen);
     f.op("DetermineMotor", &HingeController2D::DetermineMotor);
     f.op("ActivateMotor", &HingeController2D::ActivateMotor);
     f.op("DeactivateMotor", &HingeController2D::DeactivateMotor);
+    f.op("HitBoxDisplay", &HingeController2D::HitBoxDisplay);
+}
+
+namespace {
+constexpr const char* kHitBox = "HitBoxDisplay";
 }
 
 platform::HingeJoint2D* HingeController2D::hinge() const {
@@ -21,41 +27,54 @@ platform::HingeJoint2D* HingeController2D::hinge() const {
     return o ? o->getComponent<platform::HingeJoint2D>() : nullptr;
 }
 
+void HingeController2D::copyMotor() {
+    if (platform::HingeJoint2D* h = hinge()) {
+        motor_ = h->motor();
+        haveMotor_ = true;
+    }
+}
+
 void HingeController2D::start() {
-    if (auto* h = hinge()) motor_ = h->motor();
+    copyMotor();
 }
 
 void HingeController2D::DetermineMotor() {
-    stopSequence("HitBoxDisplay");
+    stopSequence(kHitBox);
     if (isOpen) {
-        startSequence("HitBoxDisplay", HitBoxDisplay(false));
+        HitBoxDisplay(false);
         DeactivateMotor();
     } else {
-        startSequence("HitBoxDisplay", HitBoxDisplay(true));
+        HitBoxDisplay(true);
         ActivateMotor();
     }
     isOpen = !isOpen;
 }
 
 void HingeController2D::ActivateMotor() {
-    auto* h = hinge();
+    if (!haveMotor_) copyMotor();
+    platform::HingeJoint2D* h = hinge();
     if (h) h->setUseMotor(true);
-    if (auto* c = bedCollider.get()) c->setEnabled(false);
+    if (platform::Collider2D* c = bedCollider.get()) c->setEnabled(false);
     motor_.motorSpeed = hingeMotorForce;
     if (h) h->setMotor(motor_);
     platform::Log::info("Activate Motor");
 }
 
 void HingeController2D::DeactivateMotor() {
-    if (auto* c = bedCollider.get()) c->setEnabled(true);
+    if (!haveMotor_) copyMotor();
+    if (platform::Collider2D* c = bedCollider.get()) c->setEnabled(true);
     motor_.motorSpeed = -hingeMotorForce;
-    if (auto* h = hinge()) h->setMotor(motor_);
+    if (platform::HingeJoint2D* h = hinge()) h->setMotor(motor_);
     platform::Log::info("Deactivate Motor");
 }
 
-platform::Sequence HingeController2D::HitBoxDisplay(bool show) {
+void HingeController2D::HitBoxDisplay(bool show) {
+    startSequence(kHitBox, hitBoxAfterDelay(show));
+}
+
+platform::Sequence HingeController2D::hitBoxAfterDelay(bool show) {
     co_await platform::seconds(1.0);
-    if (auto* c = innerCollider.get()) c->setEnabled(show);
+    if (platform::Collider2D* c = innerCollider.get()) c->setEnabled(show);
 }
 
 }  // namespace wheelwise

@@ -1,0 +1,24 @@
+#include "tools/BreakableParent.h"
+
+#include "platform/ComponentRegistry.h"
+#include "tools/Breakable.h"
+#include "tools/ClearingGroup.h"
+
+namespace wheelwise {
+
+WHEELWISE_REGISTER(BreakableParent) {
+    f.field("breakables", &BreakableParent::breakables);
+    f.field("connectedSite", &BreakableParent::connectedSite);
+    f.op("CheckSiteClear", &BreakableParent::CheckSiteClear);
+}
+
+void BreakableParent::RemoveBreak(Breakable* br) {
+    clearing::remove(breakables, br);
+    CheckSiteClear();
+}
+
+void BreakableParent::CheckSiteClear() {
+    clearing::checkClear(*this, breakables, connectedSite, cleared_, "All clear");
+}
+
+}  // namespace wheelwise

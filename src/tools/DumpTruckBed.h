@@ -1,0 +1,54 @@
+// The trigger area inside a truck's cargo bed.
+//
+// On the dump truck (and any truck but the garbage truck) it carries what the player loads:
+// a collectible that comes into the area becomes a child of the bed object `dt`, is marked
+// loaded, goes on the carried layer (14; tree logs stay on 26) and, logs excepted, is listed
+// in the level's PhysicsManager so a teleport freezes it with the truck. A cow loaded into the
+// dump truck says one of the level's cow remarks. With `arrowIndicators` set, loading an
+// object of a job site points the screen-edge arrow towards that site. Leaving the area undoes
+// all of it: back to the scene root, layer 13 (26 for logs; 11 stays 11), unlisted.
+//
+// On the garbage truck it is the hopper: every collectible that falls in is swallowed
+// (destroyed) with a puff of dust; pieces marked gtTextDisplay are counted for the job text.
+// The first such piece with a gtCount above 0 starts the count (gtCount − 1 still to come)
+// and says nothing; later pieces of that kind count down while more than one is awaited;
+// every other piece (and the pieces once the count is done) plays a random job line.
+//
+// Needs: `vehicle` (the truck's drive controller; without it the bed does nothing), `dt`
+// (without it loads are not attached), the level's object tagged "PhysicsManager" (optional).
+// `gtText` is the object with the garbage truck's job texts: it is asked to "PlayRandom".
+// `arrowIndicators` is the object with the screen-edge arrow: its Animator gets the triggers
+// "right" / "left" and its component the calls "SetSkip" and "SetIsRight" (bool).
+#pragma once
+
+#include "jobs/Collectible.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace wheelwise {
+
+class CarController2D;
+class PhysicsManager;
+
+class DumpTruckBed : public platform::Component {
+public:
+    platform::Ref<platform::Object> dt;               // loads ride as its children
+    platform::Ref<platform::Object> arrowIndicators;  // may be empty
+    platform::Ref<CarController2D> vehicle;
+    platform::Ref<platform::Object> gtText;  // may be empty: the garbage truck's job texts
+    platform::Ref<PhysicsManager> pManager;  // found at the first update
+
+    ObjectType toTrack = ObjectType::nonspecific;  // the garbage kind being counted
+    int gtTrackCount = 0;                          // pieces of it still awaited
+
+    void start() override;
+    void onTriggerEnter2D(platform::Collider2D& other) override;
+    void onTriggerExit2D(platform::Collider2D& other) override;
+
+private:
+    void swallow(Collectible& piece);
+    void load(Collectible& load);
+    void pointArrow(const Collectible& load);
+};
+
+}  // namespace wheelwise

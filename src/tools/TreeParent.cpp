@@ -1,0 +1,24 @@
+#include "tools/TreeParent.h"
+
+#include "platform/ComponentRegistry.h"
+#include "tools/ClearingGroup.h"
+#include "tools/Tree.h"
+
+namespace wheelwise {
+
+WHEELWISE_REGISTER(TreeParent) {
+    f.field("trees", &TreeParent::trees);
+    f.field("connectedSite", &TreeParent::connectedSite);
+    f.op("CheckSiteClear", &TreeParent::CheckSiteClear);
+}
+
+void TreeParent::RemoveTree(Tree* tr) {
+    clearing::remove(trees, tr);
+    CheckSiteClear();
+}
+
+void TreeParent::CheckSiteClear() {
+    clearing::checkClear(*this, trees, connectedSite, cleared_, "");
+}
+
+}  // namespace wheelwise
