@@ -48,9 +48,11 @@ void Tree::CutTree() {
     platform::Log::info("Cut");
     if (platform::Object* o = treeTop.get()) engine().destroy(o);
     if (platform::Object* o = treeBase.get()) engine().destroy(o);
-    if (TreeParent* group = tParent.get()) group->RemoveTree(this);
+    // The logs come free before the group hears of it: a group that reports its last tree
+    // destroys itself, and with it whatever is still below it.
     for (const auto& ref : treeLog)
         if (platform::Object* log = ref.get()) freeLog(*log);
+    if (TreeParent* group = tParent.get()) group->RemoveTree(this);
     if (JobSite* site = connectedSite.get())
         if (SiteMission* job = site->activeMission.get()) job->JobDone(nullptr);
     engine().destroy(&object());

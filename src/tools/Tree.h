@@ -2,11 +2,11 @@
 // collider (put the collider on the tree's own object, so a tap on it reaches the tree too).
 //
 // CutTree (the saw calls it after 2 s of sawing): the standing pictures (treeTop, treeBase)
-// go; the tree leaves its group (tParent); each log of treeLog comes free: unparented (unless
-// keepLogsAfter is off, then it goes with the tree), its Collectible and collider on, its body
-// dynamic, drawn in front (order 4), lifted 2 units with a spin, each a little smaller than
-// drawn, and added to the bulldozer's set of collectibles (vSwitch's bdCollect); a job site
-// set on the tree itself is told the job is done; then the tree object is destroyed.
+// go; each log of treeLog comes free: unparented (unless keepLogsAfter is off, then it goes
+// with the tree), its Collectible and collider on, its body dynamic, drawn in front (order 4),
+// lifted 2 units with a spin, each a little smaller than drawn, and added to the bulldozer's
+// set of collectibles (vSwitch's bdCollect); then the tree leaves its group (tParent), a job
+// site set on the tree itself is told the job is done, and the tree object is destroyed.
 // Logs are named "Tree Log ..." so the beds and scoops keep them on their own layer (26).
 //
 // A tap on the tree says tapMessage (when set).

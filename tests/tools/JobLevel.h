@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/EngineSetup.h"
@@ -97,8 +98,13 @@ protected:
         T* t = obj(path).getComponent<T>();
         if (!t) {
             ADD_FAILURE() << path << " has no such component";
-            spares_.push_back(std::make_unique<T>());  // a stand-in, so the test can go on failing
-            t = static_cast<T*>(spares_.back().get());
+            if constexpr (std::is_abstract_v<T>) {
+                std::abort();  // no stand-in can be made: the failure above says why
+            } else {
+                spares_.push_back(
+                    std::make_unique<T>());  // a stand-in, so the test can go on failing
+                t = static_cast<T*>(spares_.back().get());
+            }
         }
         return *t;
     }
