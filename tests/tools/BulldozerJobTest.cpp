@@ -136,4 +136,39 @@ TEST_F(BulldozerJob, LowerTheBladeSawTheTreeJobDoneAndSaved) {
     EXPECT_TRUE(comp<platform::Animator>("Body/Blade").isInState("Raised"));
 }
 
+// The same bulldozer at the same school, this time with the old shed to wear down.
+std::string shedLevel() {
+    std::string level = kLevel;
+    const std::string trees = level.substr(level.find(R"({"name": "Trees")"));
+    level.erase(level.find(R"({"name": "Trees")"), trees.find(R"({"name": "Site")"));
+    return level + R"(, {"template": "Prefabs/Targets/OldShed", "name": "Shed", "position": [3, 0],
+                        "set": {"BreakableParent": {"connectedSite": "@Site"}}})";
+}
+
+TEST_F(BulldozerJob, TheLoweredBladeWearsTheOldShedDown) {
+    load(shedLevel());
+    runFor(2.0);
+    shot("start");
+    ASSERT_NE(find("Shed/Roof"), nullptr);
+    tap(pixelsOfControl("Bulldozer/Controls/ActionButton"));
+    runFor(0.5);
+    ASSERT_FALSE(dozer().pushUp);
+    platform::LogCapture log;
+    const platform::Vec2 knob = pixelsOfControl("Bulldozer/Controls/DriveSlider/Track/Handle");
+    pressAndSlide(knob, knob + platform::Vec2{60, 0}, 0.2);
+    const bool wallGone = runUntil([&] { return find("Shed/WallLeft") == nullptr; }, 10.0);
+    shot("first_wall");
+    EXPECT_TRUE(wallGone);
+    const bool cleared = runUntil([&] { return find("Shed") == nullptr; }, 20.0);
+    shot("cleared");
+    lift(knob + platform::Vec2{60, 0});
+    ASSERT_TRUE(cleared) << "still standing: " << (find("Shed/WallRight") ? "the right wall " : "")
+                         << (find("Shed/Roof") ? "the roof" : "");
+    EXPECT_EQ(log.count("All clear"), 1);
+    EXPECT_TRUE(comp<JobSite>("Site").missions.empty()) << "the job is done";
+    Game::current = std::make_shared<Game>();
+    SaveLoad::Load();
+    EXPECT_GE(Game::current->userA.school.bz, 1);
+}
+
 }  // namespace
