@@ -66,16 +66,16 @@ double wavLength(const std::vector<std::uint8_t>& bytes, std::string& error) {
         error = SDL_GetError();
         return -1;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         error = SDL_GetError();
         return -1;
     }
     SDL_FreeWAV(buffer);
     const double perSecond =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     if (perSecond <= 0) {
         error = "the file gives no sample rate";
         return -1;
