@@ -1,7 +1,6 @@
 #include "SpringJoint2D.h"
 
 #include <algorithm>
-#include <cfloat>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_distance_joint.h>
@@ -28,6 +27,12 @@ namespace {
 b2DistanceJoint* distanceJoint(b2Joint* j) {
     return static_cast<b2DistanceJoint*>(j);
 }
+
+// The spring's free range ends here, far beyond any level. Box2D pushes back from the end of
+// the range with a bias of (end - length) / step; with FLT_MAX that is infinite, and between
+// two bodies that cannot move (a kinematic handle left on a world point) the push is 0 x inf:
+// NaN, which ends up in both bodies' poses.
+constexpr float kLongest = 1.0e5f;
 }  // namespace
 
 b2Joint* SpringJoint2D::create(b2World& world, const Frames& fr) {
@@ -54,7 +59,7 @@ void SpringJoint2D::apply() {
     if (frequency_ > 0) {
         // A spring: free between no length and any length, pulled towards the rest length.
         j->SetMinLength(0);
-        j->SetMaxLength(FLT_MAX);
+        j->SetMaxLength(kLongest);
         float stiffness = 0, damping = 0;
         b2LinearStiffness(stiffness, damping, frequency_, std::max(0.0f, dampingRatio_), a, b);
         j->SetStiffness(stiffness);

@@ -92,6 +92,24 @@ TEST_F(DragTest, AFingerCarriesACrateAndLetsItGo) {
     EXPECT_GT(obj("Crate").position().y, 0.45f);
 }
 
+TEST_F(DragTest, ALoadLetGoOfCanBeCarriedAgain) {
+    // Between drags the handle waits on its spring with nothing to hold; the next drag (the
+    // second load of a job site, or the same one tried again) must carry as the first did.
+    loadDrag();
+    slide({0, 0.5f}, {2, 2.5f}, 0.5);
+    h.runFor(1.0);
+    release({2, 2.5f});
+    h.runFor(2.0);  // back on the ground, the handle idle all the while
+    const platform::Vec3 down = obj("Crate").position();
+    ASSERT_LT(down.y, 0.75f);
+    slide({down.x, down.y}, {-2, 3}, 0.5);
+    h.runFor(2.0);
+    const platform::Vec3 held = obj("Crate").position();
+    EXPECT_NEAR(held.x, -2, 0.15);
+    EXPECT_NEAR(held.y, 3.4, 0.2);
+    release({-2, 3});
+}
+
 TEST_F(DragTest, TheVehicleItselfIsNeverDragged) {
     loadDrag();
     press({-6, 1});

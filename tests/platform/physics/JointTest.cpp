@@ -176,6 +176,19 @@ TEST_F(JointTest, ADragSpringFollowsItsHandleAndOutlivesTheBodiesItHeld) {
     spring->setConnectedBody(nullptr);
     steps(30);
     EXPECT_LT(next.position().y, 1);
+    // Between drags the handle hangs on a spring to a world point: neither end can move, so
+    // the spring holds nothing and the handle stays where it was (it must not be lost to an
+    // endless pull), and the next drag lifts its load as the first did.
+    EXPECT_FLOAT_EQ(handle.position().x, 3);
+    EXPECT_FLOAT_EQ(handle.position().y, 2);
+    Object& third = box("Third", {-2, 0}, {0.5f, 0.5f});
+    third.getComponent<Rigidbody2D>()->setMass(0);
+    handle.setPosition(Vec2{-2, 0});
+    spring->setConnectedBody(third.getComponent<Rigidbody2D>());
+    handle.setPosition(Vec2{-2, 2});
+    steps(100);
+    EXPECT_NEAR(third.position().x, -2, 0.05f);
+    EXPECT_NEAR(third.position().y, 2, 0.1f);
 }
 
 TEST_F(JointTest, AJoinedBodyDestroyedAndMadeAgainIsJoinedAgain) {
