@@ -2,8 +2,8 @@
 # Plays a scripted run of the whole game from the splash and checks what it saved.
 #   run-playthrough.sh WHEELWISE WHEELWISE_SAVE SCRIPT SHOTS_DIR [KEY=MIN ...]
 # The run starts with no progress (a fresh data folder), must end by itself with exit code 0,
-# and its save file must hold at least MIN for every KEY given (e.g. dtLvl1=1). The script's
-# screenshots land in SHOTS_DIR.
+# and its save file must hold at least MIN for every KEY given (e.g. dtLvl1=1; a site's value
+# as SITE.FIELD, e.g. constructionsite.dt=2). The script's screenshots land in SHOTS_DIR.
 set -eu
 game=$1 save=$2 script=$3 shots=$4
 shift 4
@@ -21,7 +21,14 @@ fi
 status=0
 for want in "$@"; do
     key=${want%%=*} min=${want#*=}
-    got=$(sed -n "s/^ *\"$key\": *\(-\{0,1\}[0-9]\{1,\}\).*/\1/p" "$shots/save.json" | head -n 1)
+    case $key in
+    *.*) # a site's record, one line: "site": {"dt": 1, "h": 0, ...}
+        site=${key%%.*} field=${key#*.}
+        got=$(sed -n "s/^ *\"$site\": *{[^}]*\"$field\": *\(-\{0,1\}[0-9]\{1,\}\).*/\1/p" \
+            "$shots/save.json" | head -n 1) ;;
+    *)
+        got=$(sed -n "s/^ *\"$key\": *\(-\{0,1\}[0-9]\{1,\}\).*/\1/p" "$shots/save.json" | head -n 1) ;;
+    esac
     if [ -z "$got" ]; then
         echo "playthrough: the save has no $key" >&2
         status=1
