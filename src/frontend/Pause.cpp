@@ -29,9 +29,6 @@ WHEELWISE_REGISTER(Pause) {
 }
 
 namespace {
-void show(const platform::Ref<platform::Object>& o, bool on) {
-    if (platform::Object* obj = o.get()) obj->setActive(on);
-}
 }  // namespace
 
 void Pause::awake() {
@@ -58,26 +55,26 @@ void Pause::PauseGame() {
     if (clock.timeScale() == 1.0f) {
         clock.setTimeScale(0);
         play(static_cast<int>(CollectibleSound::job_collect));
-        show(returnHome, true);
+        platform::setActiveIfSet(returnHome, true);
         isGamePaused = true;
-        show(fadeObj, true);
-        show(playButton, true);
-        show(returnButton, true);
-        show(pauseDisplay, true);
-        if (allowGamePause) show(changeVehicle, true);
-        show(timer, false);
-        show(pauseButton, false);
+        platform::setActiveIfSet(fadeObj, true);
+        platform::setActiveIfSet(playButton, true);
+        platform::setActiveIfSet(returnButton, true);
+        platform::setActiveIfSet(pauseDisplay, true);
+        if (allowGamePause) platform::setActiveIfSet(changeVehicle, true);
+        platform::setActiveIfSet(timer, false);
+        platform::setActiveIfSet(pauseButton, false);
     } else {
         isGamePaused = false;
         play(static_cast<int>(CollectibleSound::job_collectible_drop_water));
-        show(returnHome, false);
-        show(fadeObj, false);
-        show(playButton, false);
-        show(returnButton, false);
-        show(pauseDisplay, false);
-        if (allowGamePause) show(changeVehicle, false);
-        show(timer, true);
-        show(pauseButton, true);
+        platform::setActiveIfSet(returnHome, false);
+        platform::setActiveIfSet(fadeObj, false);
+        platform::setActiveIfSet(playButton, false);
+        platform::setActiveIfSet(returnButton, false);
+        platform::setActiveIfSet(pauseDisplay, false);
+        if (allowGamePause) platform::setActiveIfSet(changeVehicle, false);
+        platform::setActiveIfSet(timer, true);
+        platform::setActiveIfSet(pauseButton, true);
         clock.setTimeScale(1);
     }
 }

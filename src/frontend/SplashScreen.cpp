@@ -26,9 +26,6 @@ WHEELWISE_REGISTER(SplashScreen) {
 }
 
 namespace {
-void show(const platform::Ref<platform::Object>& o, bool on) {
-    if (platform::Object* obj = o.get()) obj->setActive(on);
-}
 platform::Object* animatorObject(const platform::Ref<platform::Animator>& a) {
     platform::Animator* anim = a.get();
     return anim ? &anim->object() : nullptr;
@@ -71,16 +68,16 @@ void SplashScreen::advance() {
         return;
     }
     if (platform::Object* v = animatorObject(vex)) v->setActive(false);
-    show(vexSFX, false);
+    platform::setActiveIfSet(vexSFX, false);
     Proceed();
 }
 
 void SplashScreen::PlayVEX() {
     if (platform::Animator* anim = vex.get()) anim->setTrigger("Intro");
-    show(vexCollide, true);
-    show(upCollide, false);
-    show(qnCollide, false);
-    show(vexSFX, true);
+    platform::setActiveIfSet(vexCollide, true);
+    platform::setActiveIfSet(upCollide, false);
+    platform::setActiveIfSet(qnCollide, false);
+    platform::setActiveIfSet(vexSFX, true);
     isOnQuillon = false;
     shownSince_ = engine().clock().time();
 }

@@ -54,14 +54,6 @@ WHEELWISE_REGISTER(JobSite) {
     f.op("PauseControl", &JobSite::PauseControl);
 }
 
-namespace {
-
-void show(const platform::Ref<platform::Object>& o, bool on) {
-    if (platform::Object* obj = o.get()) obj->setActive(on);
-}
-
-}  // namespace
-
 // --- helpers --------------------------------------------------------------------------------
 
 platform::Object* JobSite::playerVehicle() const {
@@ -143,7 +135,7 @@ void JobSite::onTriggerExit2D(platform::Collider2D& other) {
 void JobSite::RefreshList(bool resetBubble) {
     pruneMissions();
     if (SiteMission* active = activeMission.get()) {
-        show(active->activeOnSetup, false);
+        platform::setActiveIfSet(active->activeOnSetup, false);
         if (forceLinearJob) activeMission.reset();
     }
     if (firstLoad) {
@@ -171,15 +163,15 @@ void JobSite::RefreshList(bool resetBubble) {
         activeMission = missions.front();
         SiteMission* first = activeMission.get();
         if (forceLinearJob && first->activeOnSetup && first->jobVehicle == current) {
-            show(first->activeOnSetup, true);
-            show(first->deactivateOnSetup, false);
-            show(first->deactivateOnSetupOther, false);
+            platform::setActiveIfSet(first->activeOnSetup, true);
+            platform::setActiveIfSet(first->deactivateOnSetup, false);
+            platform::setActiveIfSet(first->deactivateOnSetupOther, false);
         }
     } else if (forCurrent) {
         SiteMission* m = activeMission.get();
-        show(m->activeOnSetup, true);
-        show(m->deactivateOnSetup, false);
-        show(m->deactivateOnSetupOther, false);
+        platform::setActiveIfSet(m->activeOnSetup, true);
+        platform::setActiveIfSet(m->deactivateOnSetup, false);
+        platform::setActiveIfSet(m->deactivateOnSetupOther, false);
     }
     setJobArea(activeMission.get(), true);
     if (resetBubble) {
@@ -195,21 +187,21 @@ platform::Sequence JobSite::bubbleLater() {
 }
 
 void JobSite::setupBubble() {
-    show(dtIcon, false);
-    show(bzIcon, false);
-    show(heIcon, false);
-    show(feIcon, false);
+    platform::setActiveIfSet(dtIcon, false);
+    platform::setActiveIfSet(bzIcon, false);
+    platform::setActiveIfSet(heIcon, false);
+    platform::setActiveIfSet(feIcon, false);
     if (missions.empty()) return;
-    for (auto& icon : iconList) show(icon, false);
-    if (SiteMission* m = activeMission.get()) show(m->jobObjectIcon, true);
+    for (auto& icon : iconList) platform::setActiveIfSet(icon, false);
+    if (SiteMission* m = activeMission.get()) platform::setActiveIfSet(m->jobObjectIcon, true);
 }
 
 void JobSite::showCompleteSite() {
-    show(jobBubble, false);
-    show(siteCompleteFlag, true);
-    show(siteCompleteEnable, true);
-    show(siteCompleteDisable, false);
-    for (auto& d : dropZoneDesign) show(d, false);
+    platform::setActiveIfSet(jobBubble, false);
+    platform::setActiveIfSet(siteCompleteFlag, true);
+    platform::setActiveIfSet(siteCompleteEnable, true);
+    platform::setActiveIfSet(siteCompleteDisable, false);
+    for (auto& d : dropZoneDesign) platform::setActiveIfSet(d, false);
 }
 
 // --- a finished job ----------------------------------------------------------------------
@@ -229,15 +221,15 @@ void JobSite::ReadyNextMission() {
     setJobArea(finished, false);
     std::erase_if(missions, [finished](const auto& m) { return m.get() == finished; });
     if (missions.empty())
-        for (auto& d : dropZoneDesign) show(d, false);
+        for (auto& d : dropZoneDesign) platform::setActiveIfSet(d, false);
     SiteProgress::addOne(vehicleTotal);
     AssignToSave(VehicleSwitch::currentVehicle);
     SaveLoad::Save();
     if (auto* anim = bubbleAnim.get()) anim->setTrigger("Hide");
     if (finished->activeOnComplete) {
-        show(finished->activeOnSetup, false);
-        show(finished->activeOnComplete, true);
-        show(finished->deactivateOnComplete, false);
+        platform::setActiveIfSet(finished->activeOnSetup, false);
+        platform::setActiveIfSet(finished->activeOnComplete, true);
+        platform::setActiveIfSet(finished->deactivateOnComplete, false);
     }
     RefreshList(false);
     if (missions.empty()) {
@@ -262,7 +254,7 @@ platform::Sequence JobSite::jobComplete() {
         waitTime = finished->jobCompleteText->voToPlay->length();
     startSequence("HandleCamera", handleCamera());
     co_await platform::seconds(3.0);
-    show(jobCompleteCanvas, true);
+    platform::setActiveIfSet(jobCompleteCanvas, true);
     startSequence("JobCompleteClose", JobCompleteClose(waitTime));
 }
 
@@ -412,8 +404,8 @@ void JobSite::restoreProgress() {
         vehicleTotal = static_cast<std::int32_t>(saved - passes * n);
         for (SiteMission* m : same) {
             if (m->activeOnComplete) {
-                show(m->activeOnComplete, true);
-                show(m->deactivateOnComplete, false);
+                platform::setActiveIfSet(m->activeOnComplete, true);
+                platform::setActiveIfSet(m->deactivateOnComplete, false);
             }
             // Removed even without something to show: its vehicle's jobs here are done.
             removal.push_back(m);

@@ -180,4 +180,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Switches an optional object reference on or off; an empty reference is skipped (scene data
+// leaves many such references unset).
+inline void setActiveIfSet(const Ref<Object>& o, bool on) {
+    if (Object* obj = o.get()) obj->setActive(on);
+}
+
 }  // namespace platform

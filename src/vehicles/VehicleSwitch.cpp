@@ -54,10 +54,6 @@ namespace {
 constexpr int kVehicleKinds = 8;
 constexpr double kFadeSeconds = 1.5;
 
-void show(const platform::Ref<platform::Object>& o, bool on) {
-    if (platform::Object* obj = o.get()) obj->setActive(on);
-}
-
 void setSlider(const platform::Ref<platform::UISlider>& s, float v) {
     if (platform::UISlider* slider = s.get()) slider->SetValue(v);
 }
@@ -153,7 +149,7 @@ void VehicleSwitch::raiseBlade(int index) {
 }
 
 void VehicleSwitch::showHelicopterSpecial(bool on) {
-    show(helicopterSpecial, on);
+    platform::setActiveIfSet(helicopterSpecial, on);
 }
 
 void VehicleSwitch::saveChoice(int index) {
@@ -224,7 +220,7 @@ void VehicleSwitch::SwitchToVehicle(int vehicle) {
 }
 
 void VehicleSwitch::ChangeVehicle(int vehicle, bool outsidePauseMenu) {
-    show(helicopterArrow, false);
+    platform::setActiveIfSet(helicopterArrow, false);
     Pause* pause = pauseGame.get();
     if (pause && !pause->allowGamePause) return;
     const int from = static_cast<int>(currentVehicle);
@@ -250,7 +246,7 @@ void VehicleSwitch::ChangeVehicle(int vehicle, bool outsidePauseMenu) {
         platform::Log::warning(
             "VehicleSwitch: no pauseGame; the swap runs only while the game runs");
     }
-    show(fadeCanvas, true);
+    platform::setActiveIfSet(fadeCanvas, true);
     doOnce_ = true;
     startSequence("Swap", swapAfterFade());
 }
