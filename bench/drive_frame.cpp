@@ -91,9 +91,11 @@ void BM_BareBox2DSameBodies(benchmark::State& state) {
         for (const auto& c : o["components"]) {
             if (c.value("class", "") == "HillTerrain") {
                 std::vector<b2Vec2> pts;
-                for (const auto& p : c["points"]) pts.emplace_back(p[0].get<float>(), p[1].get<float>());
+                for (const auto& p : c["points"])
+                    pts.emplace_back(p[0].get<float>(), p[1].get<float>());
                 b2ChainShape chain;
-                chain.CreateChain(pts.data(), static_cast<int>(pts.size()), pts.front(), pts.back());
+                chain.CreateChain(pts.data(), static_cast<int>(pts.size()), pts.front(),
+                                  pts.back());
                 b2FixtureDef fd;
                 fd.shape = &chain;
                 fd.friction = 0.9f;

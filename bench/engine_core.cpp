@@ -33,7 +33,8 @@ public:
 // 1,000 objects with frame and physics-step hooks; one frame of 1/50 s = one physics step.
 void BM_FrameWith1000HookedObjects(benchmark::State& state) {
     platform::Engine engine;
-    for (int i = 0; i < 1000; ++i) engine.createObject("o" + std::to_string(i)).addComponent<Busy>();
+    for (int i = 0; i < 1000; ++i)
+        engine.createObject("o" + std::to_string(i)).addComponent<Busy>();
     engine.runFrame(0.02);
     for (auto _ : state) engine.runFrame(0.02);
     state.SetItemsProcessed(state.iterations() * 1000);

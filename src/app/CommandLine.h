@@ -9,9 +9,9 @@ namespace wheelwise {
 
 struct Options {
     bool headless = false;
-    std::string scene;       // start here instead of the first scene
-    long long frames = -1;   // quit after this many frames (-1: no limit)
-    double dt = 0;           // fixed frame time; 0: real time (1/60 when headless)
+    std::string scene;      // start here instead of the first scene
+    long long frames = -1;  // quit after this many frames (-1: no limit)
+    double dt = 0;          // fixed frame time; 0: real time (1/60 when headless)
     std::string inputScript;
     std::string dataDir;
     std::string logFile;
@@ -23,7 +23,8 @@ struct Options {
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error`.
-[[nodiscard]] std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+[[nodiscard]] std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
+                                                      std::string& error);
 [[nodiscard]] const char* usageText();
 
 }  // namespace wheelwise

@@ -9,7 +9,8 @@ namespace wheelwise {
 std::string findContentDir(const std::string& executablePath) {
     namespace fs = std::filesystem;
     std::vector<fs::path> candidates;
-    if (const char* env = std::getenv("WHEELWISE_CONTENT"); env && *env) candidates.emplace_back(env);
+    if (const char* env = std::getenv("WHEELWISE_CONTENT"); env && *env)
+        candidates.emplace_back(env);
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(executablePath, ec);

@@ -8,11 +8,14 @@ namespace wheelwise {
 
 platform::Ref<AudioCueController> AudioCueController::instance;
 
-void AudioCueController::awake() { instance = this; }
+void AudioCueController::awake() {
+    instance = this;
+}
 
 void AudioCueController::onEnable() {
     // Switching the object off ends the countdown; the quiet time left goes on from here.
-    if (cueTimer_ > 0 && !isSequenceRunning("CueCountdown")) startSequence("CueCountdown", countdown());
+    if (cueTimer_ > 0 && !isSequenceRunning("CueCountdown"))
+        startSequence("CueCountdown", countdown());
 }
 
 void AudioCueController::onDestroy() {

@@ -14,7 +14,7 @@ namespace wheelwise {
 
 class ClickableSoundEffect : public platform::Component {
 public:
-    int maxClicks = 0;  // 0 or less: audioSource2 never plays
+    int maxClicks = 0;                             // 0 or less: audioSource2 never plays
     platform::Ref<platform::Collider2D> collider;  // the touch area (touches reach onTouchDown)
     platform::Ref<platform::AudioSource> audioSource;
     platform::Ref<platform::AudioSource> audioSource2;  // may be empty

@@ -9,7 +9,7 @@
 
 namespace wheelwise {
 
-[[nodiscard]] platform::AudioClipRef clipAt(const std::vector<platform::AudioClipRef>& table, int index,
-                                            std::string_view owner);
+[[nodiscard]] platform::AudioClipRef clipAt(const std::vector<platform::AudioClipRef>& table,
+                                            int index, std::string_view owner);
 
 }  // namespace wheelwise

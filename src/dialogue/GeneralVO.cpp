@@ -18,7 +18,8 @@ void GeneralVO::PlayStateSound(int toPlay) {
 }
 
 void GeneralVO::PlayJobClear() {
-    PlayStateSound(engine().randomRange(static_cast<int>(zv_job_clear_01), static_cast<int>(zv_job_clear_02) + 1));
+    PlayStateSound(engine().randomRange(static_cast<int>(zv_job_clear_01),
+                                        static_cast<int>(zv_job_clear_02) + 1));
 }
 
 WHEELWISE_REGISTER(GeneralVO) {

@@ -16,10 +16,15 @@ namespace wheelwise {
 
 class GeneralVO : public platform::Component {
 public:
-    enum SoundState : int { zv_soft_touch_01 = 0, zv_vfx_01 = 1, zv_job_clear_01 = 2, zv_job_clear_02 = 3 };
+    enum SoundState : int {
+        zv_soft_touch_01 = 0,
+        zv_vfx_01 = 1,
+        zv_job_clear_01 = 2,
+        zv_job_clear_02 = 3
+    };
 
     platform::Ref<platform::AudioSource> voPlayer;
-    platform::AudioClipRef currentSound;  // the clip last played
+    platform::AudioClipRef currentSound;                // the clip last played
     std::vector<platform::AudioClipRef> generalSounds;  // indexed by SoundState
 
     // Stops voPlayer and plays generalSounds[toPlay] on it. Nothing without a player; an index

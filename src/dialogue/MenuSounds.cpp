@@ -11,11 +11,13 @@ namespace wheelwise {
 void MenuSounds::PlaySound(int playIndex) {
     platform::AudioSource* player = soundPlayer.get();
     if (!player) {
-        if (!warnedNoPlayer_) platform::Log::warning("MenuSounds on '" + object().name() + "' has no sound player");
+        if (!warnedNoPlayer_)
+            platform::Log::warning("MenuSounds on '" + object().name() + "' has no sound player");
         warnedNoPlayer_ = true;
         return;
     }
-    if (platform::AudioClipRef clip = clipAt(menuSounds, playIndex, "MenuSounds")) player->play(clip);
+    if (platform::AudioClipRef clip = clipAt(menuSounds, playIndex, "MenuSounds"))
+        player->play(clip);
 }
 
 WHEELWISE_REGISTER(MenuSounds) {

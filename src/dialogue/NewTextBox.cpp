@@ -1,7 +1,7 @@
 #include "dialogue/NewTextBox.h"
 
-#include "platform/Animator.h"
 #include "localization/Localizer.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
@@ -67,7 +67,9 @@ void NewTextBox::StopVO() {
     }
 }
 
-void NewTextBox::onDisable() { restoreMusic(); }
+void NewTextBox::onDisable() {
+    restoreMusic();
+}
 
 void NewTextBox::lowerMusic() {
     platform::AudioSource* music = backgroundMusic.get();

@@ -29,13 +29,14 @@ namespace wheelwise {
 
 class NewTextBox : public platform::Component {
 public:
-    platform::Ref<platform::UIImage> textBox;      // the panel's picture
-    platform::Ref<platform::UIText> textfield;     // receives the localized line
-    platform::Ref<platform::Object> dropZoneBack;  // back panel, shown when the message uses a border
+    platform::Ref<platform::UIImage> textBox;   // the panel's picture
+    platform::Ref<platform::UIText> textfield;  // receives the localized line
+    platform::Ref<platform::Object>
+        dropZoneBack;  // back panel, shown when the message uses a border
     platform::Ref<platform::AudioSource> audioObject;  // plays the radio sounds and the voice
     platform::AudioClipRef radioOn, radioOff;
     platform::Ref<platform::AudioSource> backgroundMusic;  // may be empty; halved during a voice
-    platform::Ref<platform::Animator> anim;  // triggers "Talk", "Idle", "Close"
+    platform::Ref<platform::Animator> anim;                // triggers "Talk", "Idle", "Close"
     // Seconds the voice step lasts. A message with a clip sets it to the clip's length; a
     // message without one keeps the value left from before (the scene's value at first).
     float talkTime = 0;
@@ -53,7 +54,9 @@ public:
     void StopVO();
 
     // The message on show; nullptr when the box is closed.
-    [[nodiscard]] NewTextBoxMessage* currentMessage() const noexcept { return currentMessage_.get(); }
+    [[nodiscard]] NewTextBoxMessage* currentMessage() const noexcept {
+        return currentMessage_.get();
+    }
     // True once the voice step of the message on show has ended.
     [[nodiscard]] bool interuptable() const noexcept { return interuptable_; }
     // The text the box shows now.

@@ -20,7 +20,8 @@ constexpr float kMusicFactor = 0.5f;
 void TextBox::Speak(platform::AudioClipRef voToPlay, platform::Object* textObj) {
     if (talking_.running()) stopSequence(talking_);
     currentTextObject_ = textObj;
-    talking_ = startSequence("Speak", talk(std::move(voToPlay), platform::Ref<platform::Object>(textObj)));
+    talking_ =
+        startSequence("Speak", talk(std::move(voToPlay), platform::Ref<platform::Object>(textObj)));
 }
 
 void TextBox::StopVO() {
@@ -31,11 +32,13 @@ void TextBox::StopVO() {
 }
 
 void TextBox::RadioOnSound() {
-    if (platform::AudioSource* player = audioObject.get(); player && radioOn) player->playOneShot(radioOn);
+    if (platform::AudioSource* player = audioObject.get(); player && radioOn)
+        player->playOneShot(radioOn);
 }
 
 void TextBox::RadioOffSound() {
-    if (platform::AudioSource* player = audioObject.get(); player && radioOff) player->playOneShot(radioOff);
+    if (platform::AudioSource* player = audioObject.get(); player && radioOff)
+        player->playOneShot(radioOff);
 }
 
 void TextBox::showText(const std::string& text) {
@@ -62,7 +65,8 @@ void TextBox::restoreMusic() {
     if (platform::AudioSource* music = backgroundMusic.get()) music->setVolume(musicVol_);
 }
 
-platform::Sequence TextBox::talk(platform::AudioClipRef voice, platform::Ref<platform::Object> textObj) {
+platform::Sequence TextBox::talk(platform::AudioClipRef voice,
+                                 platform::Ref<platform::Object> textObj) {
     const float talkTime = voice ? voice->length() : kDefaultTalkTime;
     platform::Log::info("Talk length " + std::to_string(talkTime));
     co_await platform::seconds(kLeadIn);

@@ -32,12 +32,12 @@ class TextBox : public platform::Component {
 public:
     static constexpr float kDefaultTalkTime = 5.0f;  // seconds a line without a voice lasts
 
-    platform::Ref<platform::UIImage> textBox;      // the box's picture
-    platform::Ref<platform::UIText> textfield;     // receives the hint text
+    platform::Ref<platform::UIImage> textBox;   // the box's picture
+    platform::Ref<platform::UIText> textfield;  // receives the hint text
     platform::Ref<platform::AudioSource> audioObject;
     platform::AudioClipRef radioOn, radioOff;
     platform::Ref<platform::AudioSource> backgroundMusic;  // may be empty
-    platform::Ref<platform::Object> dropZoneBack;  // shown when the hint uses a border
+    platform::Ref<platform::Object> dropZoneBack;          // shown when the hint uses a border
 
     bool isSpeaking = false;  // a line is being spoken
     bool isLeaving = false;   // the box is closing
@@ -54,7 +54,9 @@ public:
     void showText(const std::string& text);
     [[nodiscard]] const std::string& shownText() const noexcept { return shownText_; }
     // The object of the hint volume being spoken, or nullptr.
-    [[nodiscard]] platform::Object* currentTextObject() const noexcept { return currentTextObject_.get(); }
+    [[nodiscard]] platform::Object* currentTextObject() const noexcept {
+        return currentTextObject_.get();
+    }
 
     void onDisable() override;
 

@@ -2,8 +2,8 @@
 
 #include "dialogue/TextBox.h"
 #include "platform/Animator.h"
-#include "platform/Collider2D.h"
 #include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -56,7 +56,8 @@ void UIHintVolume::ResetCanvas() {
     platform::Object* parent = old ? old->parent() : nullptr;
     if (old) old->setActive(false);
     if (prefabTextBox.empty()) {
-        platform::Log::warning("UIHintVolume on '" + object().name() + "' has no hint box template");
+        platform::Log::warning("UIHintVolume on '" + object().name() +
+                               "' has no hint box template");
         return;
     }
     platform::Object* fresh = engine().instantiate(prefabTextBox, parent);
@@ -65,15 +66,25 @@ void UIHintVolume::ResetCanvas() {
     anim = fresh->getComponent<platform::Animator>();
 }
 
-void UIHintVolume::StartTextBox() { start(Start::Direct, nullptr); }
+void UIHintVolume::StartTextBox() {
+    start(Start::Direct, nullptr);
+}
 
-void UIHintVolume::NutsBoltsText() { start(Start::Unchecked, nullptr); }
+void UIHintVolume::NutsBoltsText() {
+    start(Start::Unchecked, nullptr);
+}
 
-void UIHintVolume::StartTextBox(platform::Collider2D& other) { startEntering(other.object()); }
+void UIHintVolume::StartTextBox(platform::Collider2D& other) {
+    startEntering(other.object());
+}
 
-void UIHintVolume::onTriggerEnter2D(platform::Collider2D& other) { startEntering(other.object()); }
+void UIHintVolume::onTriggerEnter2D(platform::Collider2D& other) {
+    startEntering(other.object());
+}
 
-void UIHintVolume::onTriggerExit2D(platform::Collider2D& /*other*/) { leaving(); }
+void UIHintVolume::onTriggerExit2D(platform::Collider2D& /*other*/) {
+    leaving();
+}
 
 void UIHintVolume::startEntering(platform::Object& body) {
     if (!body.compareTag(kEventTag)) return;

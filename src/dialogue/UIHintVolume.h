@@ -33,11 +33,11 @@ class UIHintVolume : public platform::Component {
 public:
     // The hint box's object (scene field "TextBox"); when empty, found by the tag "TextBox".
     platform::Ref<platform::Object> textBoxObject;
-    std::string prefabTextBox;  // template of a hint box (scene field "PrefabTextBox")
-    std::string enterText;      // the hint text, shown as it is
-    platform::AudioClipRef voToPlay;  // may be empty: the box then talks for 5 s
-    bool destroyOnExit = false;  // remove this object once its box has closed
-    bool priorityLine = true;    // may start while a chain of lines is in progress
+    std::string prefabTextBox;             // template of a hint box (scene field "PrefabTextBox")
+    std::string enterText;                 // the hint text, shown as it is
+    platform::AudioClipRef voToPlay;       // may be empty: the box then talks for 5 s
+    bool destroyOnExit = false;            // remove this object once its box has closed
+    bool priorityLine = true;              // may start while a chain of lines is in progress
     platform::Ref<UIHintVolume> nextLine;  // the line that follows (an object with a UIHintVolume)
     float hideAfterSeconds = 0;  // seconds the box stays after the line ends or the vehicle leaves
     bool useBorder = true;

@@ -28,8 +28,7 @@ WHEELWISE_REGISTER(Pause) {
     f.op("ReturnHome", &Pause::ReturnHome);
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void Pause::awake() {
     instance = this;

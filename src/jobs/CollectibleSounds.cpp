@@ -22,7 +22,8 @@ platform::AudioClipRef CollectibleSounds::clip(CollectibleSound s) const {
 void CollectibleSounds::PlayStateSound(int toPlay) {
     // The index comes from scene wiring: one outside the table is skipped, not played.
     if (toPlay < 0 || static_cast<std::size_t>(toPlay) >= collectSounds.size()) {
-        platform::Log::warning("CollectibleSounds: no sound " + std::to_string(toPlay) + " in the table");
+        platform::Log::warning("CollectibleSounds: no sound " + std::to_string(toPlay) +
+                               " in the table");
         return;
     }
     platform::AudioSource* player = collectPlayer.get();

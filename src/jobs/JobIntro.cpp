@@ -17,7 +17,9 @@ WHEELWISE_REGISTER(JobIntro) {
     f.field("makeUnskippable", &JobIntro::makeUnskippable);
 }
 
-void JobIntro::start() { startSequence("ShowPopup", showPopup()); }
+void JobIntro::start() {
+    startSequence("ShowPopup", showPopup());
+}
 
 void JobIntro::showControls(bool on) {
     if (auto* o = vehicleMovement.get()) o->setActive(on);

@@ -17,8 +17,8 @@
 #include "progress/SaveLoad.h"
 #include "tools/FireTruck.h"
 #include "tools/GarbageTruckEvent.h"
-#include "tools/HelicopterPickUp.h"
 #include "tools/Helicopter.h"
+#include "tools/HelicopterPickUp.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/BackVehicle.h"
 #include "vehicles/CarController2D.h"
@@ -63,7 +63,8 @@ platform::Object* JobSite::playerVehicle() const {
 }
 
 bool JobSite::isListed(const SiteMission* m) const {
-    return m && std::any_of(missions.begin(), missions.end(), [m](const auto& r) { return r.get() == m; });
+    return m && std::any_of(missions.begin(), missions.end(),
+                            [m](const auto& r) { return r.get() == m; });
 }
 
 void JobSite::pruneMissions() {
@@ -91,11 +92,13 @@ void JobSite::startVehicleDone() {
 // --- moments --------------------------------------------------------------------------------
 
 void JobSite::start() {
-    if (platform::Object* bubble = jobBubble.get()) bubbleAnim = bubble->getComponent<platform::Animator>();
+    if (platform::Object* bubble = jobBubble.get())
+        bubbleAnim = bubble->getComponent<platform::Animator>();
     RefreshList(true);
     const Game::Profile& p = Game::current->userA;
-    platform::Log::info("LVL 1: " + std::to_string(p.lvl1Total) + " LVL 2: " + std::to_string(p.lvl2Total) +
-                        " LVL 3: " + std::to_string(p.lvl3Total) + " LVL 4: " + std::to_string(p.lvl4Total));
+    platform::Log::info(
+        "LVL 1: " + std::to_string(p.lvl1Total) + " LVL 2: " + std::to_string(p.lvl2Total) +
+        " LVL 3: " + std::to_string(p.lvl3Total) + " LVL 4: " + std::to_string(p.lvl4Total));
 }
 
 void JobSite::onTriggerEnter2D(platform::Collider2D& other) {
@@ -235,7 +238,8 @@ void JobSite::ReadyNextMission() {
     if (missions.empty()) {
         if (auto level = SiteProgress::levelOf(siteName)) {
             std::int32_t* total = SiteProgress::levelTotal(Game::current->userA, *level);
-            if (total && *total == SiteProgress::kJobsPerLevel) startSequence("LastCompleteWait", lastCompleteWait());
+            if (total && *total == SiteProgress::kJobsPerLevel)
+                startSequence("LastCompleteWait", lastCompleteWait());
         }
     }
 }
@@ -296,7 +300,8 @@ platform::Sequence JobSite::JobCompleteClose(float waitTime) {
         allDone = false;
     }
     SiteMission* active = activeMission.get();
-    if (active && active->jobVehicle == VehicleSwitch::currentVehicle && !missions.empty()) startJobText(active);
+    if (active && active->jobVehicle == VehicleSwitch::currentVehicle && !missions.empty())
+        startJobText(active);
 }
 
 platform::Sequence JobSite::resetPause() {
@@ -380,7 +385,8 @@ void JobSite::CheckAllComplete() {
     if (!jobs) return;
     if (*SiteProgress::levelCounter(Game::current->userA, *level, v) == *jobs) {
         allDone = true;
-        if (*level == 1 && v == VehicleType::firetruck) platform::Log::info("All fire truck jobs complete");
+        if (*level == 1 && v == VehicleType::firetruck)
+            platform::Log::info("All fire truck jobs complete");
     }
 }
 

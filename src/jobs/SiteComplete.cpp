@@ -15,6 +15,8 @@ void SiteComplete::Close() {
     if (auto* a = anim.get()) a->setTrigger("Exit");
 }
 
-void SiteComplete::Deactivate() { object().setActive(false); }
+void SiteComplete::Deactivate() {
+    object().setActive(false);
+}
 
 }  // namespace wheelwise

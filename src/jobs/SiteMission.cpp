@@ -78,7 +78,9 @@ void SiteMission::JobDone(platform::Object* col) {
             if (site) site->CallHelicopterSpin();
             startSequence("SpecialEvent", tellSiteAfter(sEventWaitTime));
             break;
-        case SpecialEvent::generic_wait: startSequence("SpecialEvent", tellSiteAfter(sEventWaitTime)); break;
+        case SpecialEvent::generic_wait:
+            startSequence("SpecialEvent", tellSiteAfter(sEventWaitTime));
+            break;
         case SpecialEvent::bulldozer_harbor:
             if (col)
                 if (auto* collider = col->getComponent<platform::Collider2D>()) {
@@ -87,7 +89,8 @@ void SiteMission::JobDone(platform::Object* col) {
                 }
             break;
         case SpecialEvent::firetruck_ladder:
-        case SpecialEvent::ignore: break;
+        case SpecialEvent::ignore:
+            break;
     }
 }
 

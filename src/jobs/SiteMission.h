@@ -27,8 +27,10 @@ enum class SpecialEvent : std::int32_t {
     firetruck_ladder = 3,  // the site is told by HandleFireTruckLadder
     helicopter_spin = 4,   // the hook spins, then the site is told after sEventWaitTime
 };
-WHEELWISE_ENUM_NAMES(SpecialEvent, {"ignore", SpecialEvent::ignore}, {"bulldozer_harbor", SpecialEvent::bulldozer_harbor},
-                     {"generic_wait", SpecialEvent::generic_wait}, {"firetruck_ladder", SpecialEvent::firetruck_ladder},
+WHEELWISE_ENUM_NAMES(SpecialEvent, {"ignore", SpecialEvent::ignore},
+                     {"bulldozer_harbor", SpecialEvent::bulldozer_harbor},
+                     {"generic_wait", SpecialEvent::generic_wait},
+                     {"firetruck_ladder", SpecialEvent::firetruck_ladder},
                      {"helicopter_spin", SpecialEvent::helicopter_spin})
 
 class SiteMission : public platform::Component {

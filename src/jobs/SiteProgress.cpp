@@ -9,10 +9,14 @@ namespace {
 template <class Site>
 std::int32_t* fieldOf(Site& s, VehicleType v) {
     switch (v) {
-        case VehicleType::bulldozer: return &s.bz;
-        case VehicleType::dumptruck: return &s.dt;
-        case VehicleType::helicopter: return &s.h;
-        default: return &s.ft;
+        case VehicleType::bulldozer:
+            return &s.bz;
+        case VehicleType::dumptruck:
+            return &s.dt;
+        case VehicleType::helicopter:
+            return &s.h;
+        default:
+            return &s.ft;
     }
 }
 
@@ -22,8 +26,10 @@ struct SiteEntry {
     std::int32_t* (*field)(Game::Profile&, VehicleType);
 };
 
-#define WHEELWISE_SITE(name, member, level) \
-    SiteEntry { name, level, [](Game::Profile& p, VehicleType v) { return fieldOf(p.member, v); } }
+#define WHEELWISE_SITE(name, member, level)                                               \
+    SiteEntry {                                                                           \
+        name, level, [](Game::Profile& p, VehicleType v) { return fieldOf(p.member, v); } \
+    }
 
 const std::array<SiteEntry, 16>& sites() {
     static const std::array<SiteEntry, 16> table = {
@@ -62,7 +68,8 @@ std::optional<int> SiteProgress::levelOf(std::string_view siteName) noexcept {
     return s->level;
 }
 
-std::int32_t* SiteProgress::siteField(Game::Profile& p, std::string_view siteName, VehicleType v) noexcept {
+std::int32_t* SiteProgress::siteField(Game::Profile& p, std::string_view siteName,
+                                      VehicleType v) noexcept {
     const SiteEntry* s = find(siteName);
     return s ? s->field(p, v) : nullptr;
 }
@@ -73,37 +80,60 @@ std::int32_t* SiteProgress::levelCounter(Game::Profile& p, int level, VehicleTyp
     };
     Counters c{};
     switch (level) {
-        case 1: c = {&p.dtLvl1, &p.bzLvl1, &p.heLvl1, &p.ftLvl1}; break;
-        case 2: c = {&p.dtLvl2, &p.bzLvl2, &p.heLvl2, &p.ftLvl2}; break;
-        case 3: c = {&p.dtLvl3, &p.bzLvl3, &p.heLvl3, &p.ftLvl3}; break;
-        case 4: c = {&p.dtLvl4, &p.bzLvl4, &p.heLvl4, &p.ftLvl4}; break;
-        default: return nullptr;
+        case 1:
+            c = {&p.dtLvl1, &p.bzLvl1, &p.heLvl1, &p.ftLvl1};
+            break;
+        case 2:
+            c = {&p.dtLvl2, &p.bzLvl2, &p.heLvl2, &p.ftLvl2};
+            break;
+        case 3:
+            c = {&p.dtLvl3, &p.bzLvl3, &p.heLvl3, &p.ftLvl3};
+            break;
+        case 4:
+            c = {&p.dtLvl4, &p.bzLvl4, &p.heLvl4, &p.ftLvl4};
+            break;
+        default:
+            return nullptr;
     }
     switch (v) {
-        case VehicleType::bulldozer: return c.bz;
-        case VehicleType::dumptruck: return c.dt;
-        case VehicleType::helicopter: return c.he;
-        default: return c.ft;
+        case VehicleType::bulldozer:
+            return c.bz;
+        case VehicleType::dumptruck:
+            return c.dt;
+        case VehicleType::helicopter:
+            return c.he;
+        default:
+            return c.ft;
     }
 }
 
 std::int32_t* SiteProgress::levelTotal(Game::Profile& p, int level) noexcept {
     switch (level) {
-        case 1: return &p.lvl1Total;
-        case 2: return &p.lvl2Total;
-        case 3: return &p.lvl3Total;
-        case 4: return &p.lvl4Total;
-        default: return nullptr;
+        case 1:
+            return &p.lvl1Total;
+        case 2:
+            return &p.lvl2Total;
+        case 3:
+            return &p.lvl3Total;
+        case 4:
+            return &p.lvl4Total;
+        default:
+            return nullptr;
     }
 }
 
 bool* SiteProgress::levelStar(Game::Profile& p, int level) noexcept {
     switch (level) {
-        case 1: return &p.star1;
-        case 2: return &p.star2;
-        case 3: return &p.star3;
-        case 4: return &p.star4;
-        default: return nullptr;
+        case 1:
+            return &p.star1;
+        case 2:
+            return &p.star2;
+        case 3:
+            return &p.star3;
+        case 4:
+            return &p.star4;
+        default:
+            return nullptr;
     }
 }
 
@@ -113,11 +143,16 @@ std::optional<int> SiteProgress::jobsFor(int level, VehicleType v) noexcept {
     if (level < 1 || level > kLevels) return std::nullopt;
     const int* row = kJobs[level - 1];
     switch (v) {
-        case VehicleType::dumptruck: return row[0];
-        case VehicleType::bulldozer: return row[1];
-        case VehicleType::firetruck: return row[2];
-        case VehicleType::helicopter: return row[3];
-        default: return std::nullopt;
+        case VehicleType::dumptruck:
+            return row[0];
+        case VehicleType::bulldozer:
+            return row[1];
+        case VehicleType::firetruck:
+            return row[2];
+        case VehicleType::helicopter:
+            return row[3];
+        default:
+            return std::nullopt;
     }
 }
 

@@ -19,9 +19,12 @@ struct SiteProgress {
     [[nodiscard]] static std::optional<int> levelOf(std::string_view siteName) noexcept;
     // The site record field of this vehicle kind at this site; nullptr for an unknown name.
     // Bulldozer → bz, dump truck → dt, helicopter → h, every other kind → ft.
-    [[nodiscard]] static std::int32_t* siteField(Game::Profile& p, std::string_view siteName, VehicleType v) noexcept;
-    // The vehicle's counter of a level (1..4): dtLvlN, bzLvlN, heLvlN, or ftLvlN for every other kind.
-    [[nodiscard]] static std::int32_t* levelCounter(Game::Profile& p, int level, VehicleType v) noexcept;
+    [[nodiscard]] static std::int32_t* siteField(Game::Profile& p, std::string_view siteName,
+                                                 VehicleType v) noexcept;
+    // The vehicle's counter of a level (1..4): dtLvlN, bzLvlN, heLvlN, or ftLvlN for every other
+    // kind.
+    [[nodiscard]] static std::int32_t* levelCounter(Game::Profile& p, int level,
+                                                    VehicleType v) noexcept;
     [[nodiscard]] static std::int32_t* levelTotal(Game::Profile& p, int level) noexcept;
     [[nodiscard]] static bool* levelStar(Game::Profile& p, int level) noexcept;
     // How many jobs the vehicle has in the level (dump truck, bulldozer, fire truck and

@@ -15,7 +15,8 @@ void BaseLocText::onEnable() {
 }
 
 void BaseLocText::onDisable() {
-    if (Localizer* l = Localizer::instance.get(); l && listener_ != 0) l->removeLanguageChangedListener(listener_);
+    if (Localizer* l = Localizer::instance.get(); l && listener_ != 0)
+        l->removeLanguageChangedListener(listener_);
     listener_ = 0;
 }
 

@@ -8,7 +8,8 @@
 
 namespace wheelwise {
 
-std::optional<Localizer::SupportedLanguage> DetectDeviceLanguage::storedChoice(const platform::SettingsStore& store) {
+std::optional<Localizer::SupportedLanguage> DetectDeviceLanguage::storedChoice(
+    const platform::SettingsStore& store) {
     if (!store.hasKey(SaveLoad::LanguageSelected)) return std::nullopt;
     std::int32_t number = store.getInt(SaveLoad::LanguageSelected, 0);
     auto language = Localizer::languageFromNumber(number);
@@ -26,7 +27,8 @@ Localizer::SupportedLanguage DetectDeviceLanguage::deviceLanguage() {
     return Localizer::SupportedLanguage::English;
 }
 
-Localizer::SupportedLanguage DetectDeviceLanguage::chooseLanguage(const platform::SettingsStore& store) {
+Localizer::SupportedLanguage DetectDeviceLanguage::chooseLanguage(
+    const platform::SettingsStore& store) {
     if (auto stored = storedChoice(store)) return *stored;
     return deviceLanguage();
 }

@@ -22,11 +22,13 @@ class DetectDeviceLanguage : public platform::Component {
 public:
     // The stored choice, if the store holds a number 1..4 under "LanguageSelected". Any other
     // number is ignored (and logged): it would become part of a file path.
-    [[nodiscard]] static std::optional<Localizer::SupportedLanguage> storedChoice(const platform::SettingsStore& store);
+    [[nodiscard]] static std::optional<Localizer::SupportedLanguage> storedChoice(
+        const platform::SettingsStore& store);
     // The device language by its English name: Spanish, French, Portuguese, else English.
     [[nodiscard]] static Localizer::SupportedLanguage deviceLanguage();
     // The stored choice, else the device's language.
-    [[nodiscard]] static Localizer::SupportedLanguage chooseLanguage(const platform::SettingsStore& store);
+    [[nodiscard]] static Localizer::SupportedLanguage chooseLanguage(
+        const platform::SettingsStore& store);
 
     void update() override;
 

@@ -6,7 +6,8 @@
 
 namespace wheelwise {
 
-std::optional<LanguageTable> LanguageTableReader::parse(std::string_view text, std::string_view fileName,
+std::optional<LanguageTable> LanguageTableReader::parse(std::string_view text,
+                                                        std::string_view fileName,
                                                         std::string& error) {
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
@@ -20,8 +21,8 @@ std::optional<LanguageTable> LanguageTableReader::parse(std::string_view text, s
     LanguageTable table;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (!it.value().is_string()) {
-            platform::Log::warning("Language file " + std::string(fileName) + ": the value of '" + it.key() +
-                                   "' is not a text; left out");
+            platform::Log::warning("Language file " + std::string(fileName) + ": the value of '" +
+                                   it.key() + "' is not a text; left out");
             continue;
         }
         table.emplace(it.key(), it.value().get<std::string>());

@@ -15,7 +15,8 @@ struct LanguageTableReader {
     // The table in `text`, or nothing (with the reason in `error`) when the text is not a JSON
     // object or not valid UTF-8. Members whose value is not a string are left out, each with
     // a warning naming the key and the file. Cost: one parse of the text.
-    [[nodiscard]] static std::optional<LanguageTable> parse(std::string_view text, std::string_view fileName,
+    [[nodiscard]] static std::optional<LanguageTable> parse(std::string_view text,
+                                                            std::string_view fileName,
                                                             std::string& error);
 };
 

@@ -19,6 +19,8 @@ void LocText::LocalizeText() {
     if (platform::UIText* label = text.get()) label->SetText(value);
 }
 
-WHEELWISE_REGISTER(LocText) { describeLocText(f); }
+WHEELWISE_REGISTER(LocText) {
+    describeLocText(f);
+}
 
 }  // namespace wheelwise

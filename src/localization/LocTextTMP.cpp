@@ -20,6 +20,8 @@ void LocTextTMP::LocalizeText() {
     label->SetText(localizer->GetLocalizedValue(key, options));
 }
 
-WHEELWISE_REGISTER(LocTextTMP) { describeLocText(f); }
+WHEELWISE_REGISTER(LocTextTMP) {
+    describeLocText(f);
+}
 
 }  // namespace wheelwise

@@ -11,7 +11,8 @@ std::vector<std::string> LocalizedDataHolder::_keys;
 
 const std::vector<std::string>& LocalizedDataHolder::GetKeys(const std::string& contentDir) {
     if (!_keys.empty() || !localizedText.empty()) return _keys;
-    std::string path = "Languages/" + std::string(Localizer::resourceName(Localizer::SupportedLanguage::English));
+    std::string path =
+        "Languages/" + std::string(Localizer::resourceName(Localizer::SupportedLanguage::English));
     std::optional<std::string> text = platform::TextResources::load(contentDir, path);
     if (!text) {
         platform::Log::error("Cannot find file!");

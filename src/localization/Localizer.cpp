@@ -23,17 +23,22 @@ std::string_view trimmed(std::string_view s) {
 }
 }  // namespace
 
-std::optional<Localizer::SupportedLanguage> Localizer::languageFromNumber(std::int64_t number) noexcept {
+std::optional<Localizer::SupportedLanguage> Localizer::languageFromNumber(
+    std::int64_t number) noexcept {
     if (number < 1 || number > 4) return std::nullopt;
     return static_cast<SupportedLanguage>(number);
 }
 
 std::string_view Localizer::resourceName(SupportedLanguage language) noexcept {
     switch (language) {
-        case SupportedLanguage::English: return "english";
-        case SupportedLanguage::French: return "french";
-        case SupportedLanguage::Spanish: return "spanish";
-        case SupportedLanguage::Portuguese: return "portuguese";
+        case SupportedLanguage::English:
+            return "english";
+        case SupportedLanguage::French:
+            return "french";
+        case SupportedLanguage::Spanish:
+            return "spanish";
+        case SupportedLanguage::Portuguese:
+            return "portuguese";
     }
     return "english";
 }
@@ -46,7 +51,8 @@ void Localizer::awake() {
     instance = this;
     object().dontDestroyOnLoad();
     // A scene may give any number; the run still needs a table.
-    CurrentLanguage(languageFromNumber(static_cast<std::int64_t>(startLanguage)).value_or(SupportedLanguage::English));
+    CurrentLanguage(languageFromNumber(static_cast<std::int64_t>(startLanguage))
+                        .value_or(SupportedLanguage::English));
 }
 
 void Localizer::onDestroy() {
@@ -56,8 +62,9 @@ void Localizer::onDestroy() {
 void Localizer::CurrentLanguage(SupportedLanguage language) {
     // The value becomes part of a file path: only the four known languages get that far.
     if (!languageFromNumber(static_cast<std::int64_t>(language))) {
-        platform::Log::warning("Localizer: unknown language " + std::to_string(static_cast<int>(language)) +
-                               "; kept " + std::string(resourceName(currentLanguage_)));
+        platform::Log::warning("Localizer: unknown language " +
+                               std::to_string(static_cast<int>(language)) + "; kept " +
+                               std::string(resourceName(currentLanguage_)));
         return;
     }
     currentLanguage_ = language;
@@ -75,7 +82,8 @@ void Localizer::LoadLocalizedData(SupportedLanguage language) {
 void Localizer::LoadLocalizedData(const std::string& fileName) {
     ready_ = false;
     std::string path = std::string(kFolder) + fileName;
-    std::optional<std::string> text = platform::TextResources::load(engine().config().contentDir, path);
+    std::optional<std::string> text =
+        platform::TextResources::load(engine().config().contentDir, path);
     std::optional<LanguageTable> table;
     if (text) {
         std::string error;
@@ -84,8 +92,8 @@ void Localizer::LoadLocalizedData(const std::string& fileName) {
     }
     if (table) {
         localizedText_ = std::move(table);
-        platform::Log::info("Data loaded, dictionary contains: " + std::to_string(localizedText_->size()) +
-                            " entries");
+        platform::Log::info("Data loaded, dictionary contains: " +
+                            std::to_string(localizedText_->size()) + " entries");
     } else {
         platform::Log::error("Cannot find file!");
     }
@@ -94,7 +102,8 @@ void Localizer::LoadLocalizedData(const std::string& fileName) {
 
 std::string Localizer::GetLocalizedValue(std::string_view key, FormatOptions options) const {
     if (!localizedText_) return std::string(trimmed(key));
-    if (auto it = localizedText_->find(key); it != localizedText_->end()) return GetStyledData(it->second, options);
+    if (auto it = localizedText_->find(key); it != localizedText_->end())
+        return GetStyledData(it->second, options);
     std::string missing = "Key: '" + std::string(key) + "' not found!";
     platform::Log::warning(missing);
     return missing;
@@ -102,9 +111,12 @@ std::string Localizer::GetLocalizedValue(std::string_view key, FormatOptions opt
 
 std::string Localizer::GetStyledData(std::string_view text, FormatOptions options) {
     switch (options) {
-        case FormatOptions::ALL_UPPER_CASE: return toUpperUtf8(text);
-        case FormatOptions::ALL_LOWER_CASE: return toLowerUtf8(text);
-        case FormatOptions::DEFAULT: break;
+        case FormatOptions::ALL_UPPER_CASE:
+            return toUpperUtf8(text);
+        case FormatOptions::ALL_LOWER_CASE:
+            return toLowerUtf8(text);
+        case FormatOptions::DEFAULT:
+            break;
     }
     return std::string(text);
 }
@@ -126,7 +138,8 @@ void Localizer::removeLanguageChangedListener(int id) {
 
 WHEELWISE_REGISTER(Localizer) {
     f.field("currentLanguage", &Localizer::startLanguage);
-    f.op("LoadLocalizedData", static_cast<void (Localizer::*)(const std::string&)>(&Localizer::LoadLocalizedData));
+    f.op("LoadLocalizedData",
+         static_cast<void (Localizer::*)(const std::string&)>(&Localizer::LoadLocalizedData));
 }
 
 }  // namespace wheelwise

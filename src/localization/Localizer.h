@@ -30,7 +30,12 @@ namespace wheelwise {
 
 class Localizer : public platform::Component {
 public:
-    enum class SupportedLanguage : std::int32_t { English = 1, French = 2, Spanish = 3, Portuguese = 4 };
+    enum class SupportedLanguage : std::int32_t {
+        English = 1,
+        French = 2,
+        Spanish = 3,
+        Portuguese = 4
+    };
     using FormatOptions = BaseLocText::FormatOptions;
     using LanguageChangedDelegate = std::function<void()>;
 
@@ -41,7 +46,8 @@ public:
     SupportedLanguage startLanguage = SupportedLanguage::English;
 
     // The language value for a stored or given number: 1..4, nothing otherwise.
-    [[nodiscard]] static std::optional<SupportedLanguage> languageFromNumber(std::int64_t number) noexcept;
+    [[nodiscard]] static std::optional<SupportedLanguage> languageFromNumber(
+        std::int64_t number) noexcept;
     // "english", "french", "spanish", "portuguese".
     [[nodiscard]] static std::string_view resourceName(SupportedLanguage language) noexcept;
 
@@ -54,16 +60,19 @@ public:
     void LoadLocalizedData(const std::string& fileName);
 
     [[nodiscard]] std::string GetLocalizedValue(std::string_view key, FormatOptions options) const;
-    [[nodiscard]] std::string GetLocalizedValueForNotification(std::string_view key, FormatOptions options) const {
+    [[nodiscard]] std::string GetLocalizedValueForNotification(std::string_view key,
+                                                               FormatOptions options) const {
         return GetLocalizedValue(key, options);
     }
-    [[nodiscard]] std::string GetLocalizedValue_N(std::string_view key, FormatOptions options) const {
+    [[nodiscard]] std::string GetLocalizedValue_N(std::string_view key,
+                                                  FormatOptions options) const {
         return GetLocalizedValue(key, options);
     }
     [[nodiscard]] static std::string GetStyledData(std::string_view text, FormatOptions options);
 
     // The lookup through `instance`; with no localizer, like one with no table.
-    [[nodiscard]] static std::string Localize(std::string_view key, FormatOptions options = FormatOptions::DEFAULT);
+    [[nodiscard]] static std::string Localize(std::string_view key,
+                                              FormatOptions options = FormatOptions::DEFAULT);
 
     // Adds a listener; the returned id (never 0) removes it.
     int addLanguageChangedListener(LanguageChangedDelegate listener);
@@ -95,7 +104,8 @@ private:
     int nextListenerId_ = 1;
 };
 
-WHEELWISE_ENUM_NAMES(Localizer::SupportedLanguage, {"English", Localizer::SupportedLanguage::English},
+WHEELWISE_ENUM_NAMES(Localizer::SupportedLanguage,
+                     {"English", Localizer::SupportedLanguage::English},
                      {"French", Localizer::SupportedLanguage::French},
                      {"Spanish", Localizer::SupportedLanguage::Spanish},
                      {"Portuguese", Localizer::SupportedLanguage::Portuguese})

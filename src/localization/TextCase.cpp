@@ -11,7 +11,11 @@ namespace {
 int decode(std::string_view s, std::size_t i, char32_t& cp) {
     auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
     std::uint8_t b = byte(i);
-    int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    int n = b < 0x80             ? 1
+            : (b & 0xE0) == 0xC0 ? 2
+            : (b & 0xF0) == 0xE0 ? 3
+            : (b & 0xF8) == 0xF0 ? 4
+                                 : 0;
     if (n == 0 || i + static_cast<std::size_t>(n) > s.size()) return 0;
     if (n == 1) {
         cp = b;
@@ -50,9 +54,12 @@ void encode(char32_t cp, std::string& out) {
 // Latin Extended-A pairs its letters upper then lower, starting on an even code point in
 // these runs and on an odd one in the others.
 bool evenUpperRun(char32_t cp) {
-    return (cp >= 0x100 && cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+    return (cp >= 0x100 && cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) ||
+           (cp >= 0x14A && cp <= 0x177);
 }
-bool oddUpperRun(char32_t cp) { return (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E); }
+bool oddUpperRun(char32_t cp) {
+    return (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+}
 
 char32_t upper(char32_t cp) {
     if (cp >= 'a' && cp <= 'z') return cp - 32;
@@ -92,7 +99,11 @@ std::string mapText(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string toUpperUtf8(std::string_view text) { return mapText(text, upper); }
-std::string toLowerUtf8(std::string_view text) { return mapText(text, lower); }
+std::string toUpperUtf8(std::string_view text) {
+    return mapText(text, upper);
+}
+std::string toLowerUtf8(std::string_view text) {
+    return mapText(text, lower);
+}
 
 }  // namespace wheelwise

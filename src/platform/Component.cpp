@@ -15,14 +15,17 @@ Component::~Component() {
     HandleTable::release(handle_);
 }
 
-Engine& Component::engine() const noexcept { return object_->engine(); }
+Engine& Component::engine() const noexcept {
+    return object_->engine();
+}
 
 std::string_view Component::className() const noexcept {
     return info_ ? std::string_view(info_->name) : std::string_view{};
 }
 
 bool Component::isActiveAndEnabled() const noexcept {
-    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && !object_->destroyed();
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() &&
+           !object_->destroyed();
 }
 
 void Component::setEnabled(bool on) {
@@ -42,7 +45,9 @@ void Component::pruneSequences() {
     });
 }
 
-SequenceHandle Component::startSequence(Sequence sequence) { return startSequence("", std::move(sequence)); }
+SequenceHandle Component::startSequence(Sequence sequence) {
+    return startSequence("", std::move(sequence));
+}
 
 SequenceHandle Component::startSequence(std::string name, Sequence sequence) {
     pruneSequences();

@@ -149,8 +149,8 @@ Fields<T>& Fields<T>::inherit() {
 
 }  // namespace platform
 
-#define WHEELWISE_REGISTER(Type)                                                          \
-    static void wheelwiseDescribe_##Type(::platform::Fields<Type>& f);                   \
-    [[maybe_unused]] static const bool wheelwiseRegistered_##Type =                       \
+#define WHEELWISE_REGISTER(Type)                                                              \
+    static void wheelwiseDescribe_##Type(::platform::Fields<Type>& f);                        \
+    [[maybe_unused]] static const bool wheelwiseRegistered_##Type =                           \
         ::platform::ComponentRegistry::registerClass<Type>(#Type, &wheelwiseDescribe_##Type); \
     static void wheelwiseDescribe_##Type([[maybe_unused]] ::platform::Fields<Type>& f)

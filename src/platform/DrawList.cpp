@@ -12,7 +12,8 @@ DrawItem& DrawList::push(DrawItem::Kind kind) {
     return d;
 }
 
-DrawItem& DrawList::polygon(std::vector<Vec2> points, Color fill, Color outline, float outlineWidth) {
+DrawItem& DrawList::polygon(std::vector<Vec2> points, Color fill, Color outline,
+                            float outlineWidth) {
     DrawItem& d = push(DrawItem::Kind::Polygon);
     d.points = std::move(points);
     d.fill = fill;
@@ -21,7 +22,8 @@ DrawItem& DrawList::polygon(std::vector<Vec2> points, Color fill, Color outline,
     return d;
 }
 
-DrawItem& DrawList::circle(Vec2 center, float radius, Color fill, Color outline, float outlineWidth) {
+DrawItem& DrawList::circle(Vec2 center, float radius, Color fill, Color outline,
+                           float outlineWidth) {
     DrawItem& d = push(DrawItem::Kind::Circle);
     d.center = center;
     d.radius = radius;
@@ -31,8 +33,8 @@ DrawItem& DrawList::circle(Vec2 center, float radius, Color fill, Color outline,
     return d;
 }
 
-DrawItem& DrawList::roundedBox(const Affine2& t, Vec2 size, float cornerRadius, Color fill, Color outline,
-                               float outlineWidth) {
+DrawItem& DrawList::roundedBox(const Affine2& t, Vec2 size, float cornerRadius, Color fill,
+                               Color outline, float outlineWidth) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     const float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
     std::vector<Vec2> pts;
@@ -40,13 +42,15 @@ DrawItem& DrawList::roundedBox(const Affine2& t, Vec2 size, float cornerRadius, 
         pts = {t.point({-hx, -hy}), t.point({hx, -hy}), t.point({hx, hy}), t.point({-hx, hy})};
     } else {
         constexpr int kArc = 6;  // segments per corner
-        const Vec2 centres[4] = {{hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
+        const Vec2 centres[4] = {
+            {hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
         const float startDeg[4] = {-90, 0, 90, 180};
         pts.reserve(4 * (kArc + 1));
         for (int c = 0; c < 4; ++c)
             for (int i = 0; i <= kArc; ++i) {
                 float a = (startDeg[c] + 90.0f * static_cast<float>(i) / kArc) * kDegToRad;
-                pts.push_back(t.point({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)}));
+                pts.push_back(
+                    t.point({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)}));
             }
     }
     return polygon(std::move(pts), fill, outline, outlineWidth);
@@ -72,7 +76,8 @@ DrawItem& DrawList::picture(const std::string& image, const Affine2& t, Vec2 siz
     return d;
 }
 
-DrawItem& DrawList::text(std::string text, Vec2 anchor, float fontSize, Color color, TextAlign align) {
+DrawItem& DrawList::text(std::string text, Vec2 anchor, float fontSize, Color color,
+                         TextAlign align) {
     DrawItem& d = push(DrawItem::Kind::Text);
     d.text = std::move(text);
     d.center = anchor;

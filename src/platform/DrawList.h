@@ -28,10 +28,10 @@ struct DrawItem {
     std::uint32_t sequence = 0;
     Color fill{1, 1, 1, 1};
     Color outline{0, 0, 0, 0};
-    float outlineWidth = 0;  // world units (or canvas pixels for screen items)
+    float outlineWidth = 0;    // world units (or canvas pixels for screen items)
     std::vector<Vec2> points;  // polygon (convex or not: it is triangulated), polyline
-    Vec2 center{};              // circle centre, text anchor
-    float radius = 0;           // circle
+    Vec2 center{};             // circle centre, text anchor
+    float radius = 0;          // circle
     // Picture: the image (path under content/), drawn on the quad of its four corners
     // (bottom left, bottom right, top right, top left).
     std::string image;
@@ -60,8 +60,10 @@ public:
         order_ = order;
         space_ = space;
     }
-    DrawItem& polygon(std::vector<Vec2> points, Color fill, Color outline = {}, float outlineWidth = 0);
-    DrawItem& circle(Vec2 center, float radius, Color fill, Color outline = {}, float outlineWidth = 0);
+    DrawItem& polygon(std::vector<Vec2> points, Color fill, Color outline = {},
+                      float outlineWidth = 0);
+    DrawItem& circle(Vec2 center, float radius, Color fill, Color outline = {},
+                     float outlineWidth = 0);
     // A box of `size` centred on the transform's origin, corners rounded by `cornerRadius`.
     DrawItem& roundedBox(const Affine2& transform, Vec2 size, float cornerRadius, Color fill,
                          Color outline = {}, float outlineWidth = 0);

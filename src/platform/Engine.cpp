@@ -8,7 +8,9 @@
 namespace platform {
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), scheduler_(clock_), loader_(std::make_unique<SceneLoader>(*this)),
+    : config_(std::move(config)),
+      scheduler_(clock_),
+      loader_(std::make_unique<SceneLoader>(*this)),
       rng_(config_.seed) {}
 
 Engine::~Engine() {
@@ -27,7 +29,9 @@ Engine::~Engine() {
 
 // --- objects --------------------------------------------------------------------------------
 
-void Engine::registerObject(std::unique_ptr<Object> object) { objects_.push_back(std::move(object)); }
+void Engine::registerObject(std::unique_ptr<Object> object) {
+    objects_.push_back(std::move(object));
+}
 
 Object& Engine::createObject(std::string name, Object* parent) {
     auto o = std::make_unique<Object>(*this, std::move(name));
@@ -53,7 +57,8 @@ Object* Engine::instantiate(const std::string& templateName, Object* parent) {
     return o;
 }
 
-Object* Engine::instantiate(const std::string& templateName, Vec2 position, float rotation, Object* parent) {
+Object* Engine::instantiate(const std::string& templateName, Vec2 position, float rotation,
+                            Object* parent) {
     std::string error;
     Object* o = loader_->buildTemplate(templateName, parent, error);
     if (!o) {
@@ -75,7 +80,8 @@ void Engine::bringToLife(const std::vector<Object*>& roots) {
             stack.pop_back();
             o->live_ = true;
             o->activeInHierarchy_ = false;
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                stack.push_back(*it);
         }
     }
     for (Object* r : roots)
@@ -192,7 +198,8 @@ void Engine::processDestructions() {
 
     for (auto& o : objects_) {
         if (!o->destroyed_) {
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
             continue;
         }
         if (o->parent_ && !o->parent_->destroyed_) o->parent_->removeChild(o.get());

@@ -93,7 +93,9 @@ public:
                 for (T* t : o->getComponents<T>()) out.push_back(t);
         return out;
     }
-    [[nodiscard]] const std::vector<std::unique_ptr<Object>>& objects() const noexcept { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Object>>& objects() const noexcept {
+        return objects_;
+    }
     [[nodiscard]] std::vector<Object*> rootObjects() const;
 
     // --- scenes ----------------------------------------------------------------------------------

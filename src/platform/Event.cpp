@@ -18,7 +18,8 @@ void Event::invoke(const OperationArg& value) const {
                 OperationArg conv = value;
                 conv.kind = c.operation->arg;
                 if (value.kind == ArgKind::Bool) conv.f = value.b ? 1.0f : 0.0f, conv.i = value.b;
-                if (value.kind == ArgKind::Float || value.kind == ArgKind::Int) conv.b = value.f != 0;
+                if (value.kind == ArgKind::Float || value.kind == ArgKind::Int)
+                    conv.b = value.f != 0;
                 arg = conv;
             }
             c.operation->call(*target, arg);
@@ -34,22 +35,32 @@ namespace {
 
 bool argMatches(ArgKind kind, const nlohmann::json& a) {
     switch (kind) {
-        case ArgKind::None: return false;
-        case ArgKind::Int: return a.is_number_integer();
-        case ArgKind::Float: return a.is_number();
-        case ArgKind::Bool: return a.is_boolean();
-        case ArgKind::String: return a.is_string();
+        case ArgKind::None:
+            return false;
+        case ArgKind::Int:
+            return a.is_number_integer();
+        case ArgKind::Float:
+            return a.is_number();
+        case ArgKind::Bool:
+            return a.is_boolean();
+        case ArgKind::String:
+            return a.is_string();
     }
     return false;
 }
 
 OperationArg argFrom(ArgKind kind, const nlohmann::json& a) {
     switch (kind) {
-        case ArgKind::Int: return OperationArg::ofInt(a.get<int>());
-        case ArgKind::Float: return OperationArg::ofFloat(a.get<float>());
-        case ArgKind::Bool: return OperationArg::ofBool(a.get<bool>());
-        case ArgKind::String: return OperationArg::ofString(a.get<std::string>());
-        case ArgKind::None: break;
+        case ArgKind::Int:
+            return OperationArg::ofInt(a.get<int>());
+        case ArgKind::Float:
+            return OperationArg::ofFloat(a.get<float>());
+        case ArgKind::Bool:
+            return OperationArg::ofBool(a.get<bool>());
+        case ArgKind::String:
+            return OperationArg::ofString(a.get<std::string>());
+        case ArgKind::None:
+            break;
     }
     return {};
 }
@@ -65,7 +76,8 @@ bool FieldCodec<Event>::read(const nlohmann::json& j, Event& out, LoadContext& c
         const nlohmann::json& e = j[i];
         if (!e.is_object()) return ctx.fail("a call must be an object");
         for (auto it = e.begin(); it != e.end(); ++it)
-            if (it.key() != "target" && it.key() != "class" && it.key() != "call" && it.key() != "arg")
+            if (it.key() != "target" && it.key() != "class" && it.key() != "call" &&
+                it.key() != "arg")
                 return ctx.fail("unknown key '" + it.key() + "' in a call");
         auto target = e.find("target");
         auto call = e.find("call");
@@ -78,8 +90,8 @@ bool FieldCodec<Event>::read(const nlohmann::json& j, Event& out, LoadContext& c
         }
         nlohmann::json arg = e.contains("arg") ? e["arg"] : nlohmann::json();
         EventCall* slot = &out.calls[i];
-        ctx.defer([slot, path = target->get<std::string>(), op = call->get<std::string>(), className,
-                   arg](LoadContext& c) {
+        ctx.defer([slot, path = target->get<std::string>(), op = call->get<std::string>(),
+                   className, arg](LoadContext& c) {
             Object* o = c.resolve(path);
             if (!o) return false;
             if (className.empty() && op == "SetActive") {

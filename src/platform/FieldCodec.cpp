@@ -45,8 +45,8 @@ bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
 
 std::string readableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string n = status == 0 && name ? name.get() : type.name();
     if (auto pos = n.rfind("::"); pos != std::string::npos) n = n.substr(pos + 2);
     return n;

@@ -31,10 +31,14 @@ template <class S>
 class StructFields;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { enumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    enumNames(e);
+};
 
 template <class S>
-concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) { describe(f); };
+concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) {
+    describe(f);
+};
 
 // --- plain values -----------------------------------------------------------------------------
 
@@ -50,7 +54,8 @@ struct FieldCodec<bool> {
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static bool read(const nlohmann::json& j, I& out, LoadContext& ctx) {
-        if (!j.is_number_integer() && !j.is_number_unsigned()) return ctx.fail("expected a whole number");
+        if (!j.is_number_integer() && !j.is_number_unsigned())
+            return ctx.fail("expected a whole number");
         long long v = j.is_number_unsigned() ? static_cast<long long>(j.get<unsigned long long>())
                                              : j.get<long long>();
         if (v < static_cast<long long>(std::numeric_limits<I>::min()) ||
@@ -117,7 +122,8 @@ struct FieldCodec<Vec2> {
 template <>
 struct FieldCodec<Vec3> {
     static bool read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) {
-        if (!j.is_array() || j.size() < 2 || j.size() > 3) return ctx.fail("expected [x, y] or [x, y, z]");
+        if (!j.is_array() || j.size() < 2 || j.size() > 3)
+            return ctx.fail("expected [x, y] or [x, y, z]");
         for (const auto& v : j)
             if (!v.is_number()) return ctx.fail("expected numbers");
         out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
@@ -130,7 +136,9 @@ bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx);
 
 template <>
 struct FieldCodec<Color> {
-    static bool read(const nlohmann::json& j, Color& out, LoadContext& ctx) { return readColor(j, out, ctx); }
+    static bool read(const nlohmann::json& j, Color& out, LoadContext& ctx) {
+        return readColor(j, out, ctx);
+    }
 };
 
 template <class F, class A>
@@ -148,7 +156,8 @@ struct FieldCodec<std::vector<F, A>> {
 template <class F, std::size_t N>
 struct FieldCodec<std::array<F, N>> {
     static bool read(const nlohmann::json& j, std::array<F, N>& out, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != N) return ctx.fail("expected a list of " + std::to_string(N));
+        if (!j.is_array() || j.size() != N)
+            return ctx.fail("expected a list of " + std::to_string(N));
         for (std::size_t i = 0; i < N; ++i)
             if (!FieldCodec<F>::read(j[i], out[i], ctx)) return false;
         return true;
@@ -162,9 +171,10 @@ class StructFields {
 public:
     template <class F>
     StructFields& field(std::string name, F S::*member) {
-        entries_.push_back({std::move(name), [member](S& s, const nlohmann::json& j, LoadContext& ctx) {
-                                return FieldCodec<F>::read(j, s.*member, ctx);
-                            }});
+        entries_.push_back(
+            {std::move(name), [member](S& s, const nlohmann::json& j, LoadContext& ctx) {
+                 return FieldCodec<F>::read(j, s.*member, ctx);
+             }});
         return *this;
     }
     bool read(const nlohmann::json& j, S& out, LoadContext& ctx) const {
@@ -218,7 +228,8 @@ struct FieldCodec<Ref<T>> {
                 *slot = o;
             } else {
                 T* t = o->getComponent<T>();
-                if (!t) return c.fail("object '" + path + "' has no " + readableTypeName(typeid(T)));
+                if (!t)
+                    return c.fail("object '" + path + "' has no " + readableTypeName(typeid(T)));
                 *slot = t;
             }
             return true;
@@ -229,7 +240,7 @@ struct FieldCodec<Ref<T>> {
 
 }  // namespace platform
 
-#define WHEELWISE_ENUM_NAMES(E, ...)                                                  \
-    [[maybe_unused]] inline auto enumNames(E) {                                       \
-        return std::to_array<std::pair<const char*, E>>({__VA_ARGS__});               \
+#define WHEELWISE_ENUM_NAMES(E, ...)                                    \
+    [[maybe_unused]] inline auto enumNames(E) {                         \
+        return std::to_array<std::pair<const char*, E>>({__VA_ARGS__}); \
     }

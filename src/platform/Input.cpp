@@ -2,8 +2,8 @@
 
 namespace platform {
 namespace {
-constexpr std::string_view kKeyNames[] = {"Escape", "Left", "Right", "Up", "Down",
-                                          "Enter",  "Space", "Tab", "F11"};
+constexpr std::string_view kKeyNames[] = {"Escape", "Left",  "Right", "Up", "Down",
+                                          "Enter",  "Space", "Tab",   "F11"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 
@@ -25,7 +25,9 @@ void Input::pushPointerDown(Vec2 p) {
     physicalHeld_ = true;
 }
 
-void Input::pushPointerMove(Vec2 p) { pendingPointer_ = flip(p); }
+void Input::pushPointerMove(Vec2 p) {
+    pendingPointer_ = flip(p);
+}
 
 void Input::pushPointerUp(Vec2 p) {
     pendingPointer_ = flip(p);

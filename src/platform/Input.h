@@ -31,7 +31,9 @@ enum class Key : std::uint8_t {
 class Input {
 public:
     // --- read by the game (valid for the current frame) ------------------------------------
-    [[nodiscard]] bool pointerDown() const noexcept { return pointerDown_; }  // went down this frame
+    [[nodiscard]] bool pointerDown() const noexcept {
+        return pointerDown_;
+    }  // went down this frame
     [[nodiscard]] bool pointerHeld() const noexcept { return pointerHeld_; }
     [[nodiscard]] bool pointerUp() const noexcept { return pointerUp_; }  // went up this frame
     // Screen pixels, origin at the bottom left (as the game's cameras use it).

@@ -38,7 +38,8 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
     events_.clear();
     next_ = 0;
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("events") || !doc["events"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("events") ||
+        !doc["events"].is_array()) {
         error = label + ": an input script is {\"events\": [...]} in valid JSON";
         return false;
     }
@@ -68,7 +69,8 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             ev.type = kind;
             if (!e.contains("key") || !e["key"].is_string()) return fail("needs a \"key\" name");
             ev.key = keyFromName(e["key"].get<std::string>());
-            if (ev.key == Key::Count) return fail("unknown key '" + e["key"].get<std::string>() + "'");
+            if (ev.key == Key::Count)
+                return fail("unknown key '" + e["key"].get<std::string>() + "'");
             events_.push_back(ev);
             return true;
         };
@@ -90,8 +92,11 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             Vec2 from, to;
             if (!readPoint(e, "from", from) || !readPoint(e, "to", to))
                 return fail("a drag needs \"from\" and \"to\" as [x, y]");
-            double duration = e.contains("duration") && e["duration"].is_number() ? e["duration"].get<double>() : 0.5;
-            if (duration <= 0 || duration > 600) return fail("a drag lasts more than 0 and at most 600 s");
+            double duration = e.contains("duration") && e["duration"].is_number()
+                                  ? e["duration"].get<double>()
+                                  : 0.5;
+            if (duration <= 0 || duration > 600)
+                return fail("a drag lasts more than 0 and at most 600 s");
             bool hold = e.contains("hold") && e["hold"].is_boolean() && e["hold"].get<bool>();
             ev.type = ScriptEvent::Type::PointerDown;
             ev.position = from;
@@ -122,7 +127,8 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             up.time = t + 0.1;
             events_.push_back(up);
         } else if (type == "screenshot") {
-            if (!e.contains("file") || !e["file"].is_string() || e["file"].get<std::string>().empty())
+            if (!e.contains("file") || !e["file"].is_string() ||
+                e["file"].get<std::string>().empty())
                 return fail("a screenshot needs a \"file\"");
             ev.type = ScriptEvent::Type::Screenshot;
             ev.file = e["file"].get<std::string>();
@@ -146,13 +152,27 @@ bool InputScript::feed(double time, Input& input, std::vector<std::string>& scre
     while (next_ < events_.size() && events_[next_].time <= time + 1e-9) {
         const ScriptEvent& e = events_[next_++];
         switch (e.type) {
-            case ScriptEvent::Type::PointerDown: input.pushPointerDown(e.position); break;
-            case ScriptEvent::Type::PointerMove: input.pushPointerMove(e.position); break;
-            case ScriptEvent::Type::PointerUp: input.pushPointerUp(e.position); break;
-            case ScriptEvent::Type::KeyDown: input.pushKeyDown(e.key); break;
-            case ScriptEvent::Type::KeyUp: input.pushKeyUp(e.key); break;
-            case ScriptEvent::Type::Screenshot: screenshots.push_back(e.file); break;
-            case ScriptEvent::Type::Quit: next_ = events_.size(); return true;
+            case ScriptEvent::Type::PointerDown:
+                input.pushPointerDown(e.position);
+                break;
+            case ScriptEvent::Type::PointerMove:
+                input.pushPointerMove(e.position);
+                break;
+            case ScriptEvent::Type::PointerUp:
+                input.pushPointerUp(e.position);
+                break;
+            case ScriptEvent::Type::KeyDown:
+                input.pushKeyDown(e.key);
+                break;
+            case ScriptEvent::Type::KeyUp:
+                input.pushKeyUp(e.key);
+                break;
+            case ScriptEvent::Type::Screenshot:
+                screenshots.push_back(e.file);
+                break;
+            case ScriptEvent::Type::Quit:
+                next_ = events_.size();
+                return true;
         }
     }
     return next_ >= events_.size() && time > endTime();

@@ -32,7 +32,9 @@ public:
     bool feed(double time, Input& input, std::vector<std::string>& screenshots);
 
     [[nodiscard]] const std::vector<ScriptEvent>& events() const noexcept { return events_; }
-    [[nodiscard]] double endTime() const noexcept { return events_.empty() ? 0 : events_.back().time; }
+    [[nodiscard]] double endTime() const noexcept {
+        return events_.empty() ? 0 : events_.back().time;
+    }
 
 private:
     std::vector<ScriptEvent> events_;

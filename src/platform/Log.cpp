@@ -19,18 +19,27 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        case LogLevel::Info: break;
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Info:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     LogState& s = state();
@@ -41,8 +50,12 @@ void Log::write(LogLevel level, std::string_view text) {
     std::fflush(out);
 }
 
-void Log::setEnabled(bool on) noexcept { state().enabled = on; }
-bool Log::enabled() noexcept { return state().enabled; }
+void Log::setEnabled(bool on) noexcept {
+    state().enabled = on;
+}
+bool Log::enabled() noexcept {
+    return state().enabled;
+}
 
 bool Log::setFile(const std::string& path) {
     LogState& s = state();
@@ -58,18 +71,22 @@ bool Log::setFile(const std::string& path) {
     return true;
 }
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    state().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& cs = state().captures;
     cs.erase(std::remove(cs.begin(), cs.end(), this), cs.end());
 }
 
-bool LogCapture::has(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::has(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
 }
 
 bool LogCapture::hasContaining(LogLevel level, std::string_view part) const {

@@ -20,9 +20,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     [[nodiscard]] float length() const { return std::sqrt(x * x + y * y); }
     [[nodiscard]] constexpr float lengthSquared() const { return x * x + y * y; }
@@ -34,7 +46,9 @@ struct Vec2 {
     [[nodiscard]] static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -55,10 +69,14 @@ struct Color {
     [[nodiscard]] constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
-[[nodiscard]] inline constexpr float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+[[nodiscard]] inline constexpr float clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 
 // a + (b - a) * t with t clamped to [0, 1].
-[[nodiscard]] inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+[[nodiscard]] inline constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 [[nodiscard]] inline constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
 }
@@ -87,7 +105,9 @@ struct Color {
 }
 
 // Smallest signed difference b - a between two angles in degrees.
-[[nodiscard]] inline float deltaAngle(float a, float b) { return wrapAngle(b - a); }
+[[nodiscard]] inline float deltaAngle(float a, float b) {
+    return wrapAngle(b - a);
+}
 
 [[nodiscard]] inline float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -11,9 +11,13 @@ namespace platform {
 Object::Object(Engine& engine, std::string name)
     : engine_(&engine), handle_(HandleTable::acquire()), name_(std::move(name)) {}
 
-Object::~Object() { HandleTable::release(handle_); }
+Object::~Object() {
+    HandleTable::release(handle_);
+}
 
-void Object::setLayer(int layer) noexcept { layer_ = std::clamp(layer, 0, 31); }
+void Object::setLayer(int layer) noexcept {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 Object& Object::root() noexcept {
     Object* o = this;
@@ -42,7 +46,8 @@ void Object::propagateActive(bool parentActive) {
             if (now) {
                 engine_->awaken(*c);
                 // awake may have switched the object off again
-                if (c->enabled_ && activeInHierarchy_ && !c->destroyed_) engine_->componentEnabled(*c);
+                if (c->enabled_ && activeInHierarchy_ && !c->destroyed_)
+                    engine_->componentEnabled(*c);
             } else {
                 engine_->componentDisabled(*c);
                 c->stopAllSequences();
@@ -71,7 +76,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
     if (keepWorld) {
         Affine2 parentWorld = parent_ ? parent_->worldMatrix() : Affine2{};
         Affine2 local = parentWorld.inverse() * world;
-        transform_.localPosition = {local.tx, local.ty, worldZ - (parent_ ? parent_->position().z : 0.0f)};
+        transform_.localPosition = {local.tx, local.ty,
+                                    worldZ - (parent_ ? parent_->position().z : 0.0f)};
         transform_.localRotation = worldRot - (parent_ ? parent_->rotation() : 0.0f);
         Vec2 s = local.scale();
         // A mirrored object keeps its mirror in x, the way scenes make it.
@@ -208,7 +214,9 @@ int Object::callOperation(std::string_view name, const OperationArg& arg) {
     return n;
 }
 
-void Object::dontDestroyOnLoad() { root().persistent_ = true; }
+void Object::dontDestroyOnLoad() {
+    root().persistent_ = true;
+}
 
 bool Object::persistent() const noexcept {
     const Object* o = this;

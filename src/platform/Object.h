@@ -73,7 +73,9 @@ public:
     [[nodiscard]] float rotation() const;  // world, degrees
     void setRotation(float worldDeg);
     [[nodiscard]] Vec2 lossyScale() const;
-    [[nodiscard]] Vec2 transformPoint(Vec2 localPoint) const { return worldMatrix().point(localPoint); }
+    [[nodiscard]] Vec2 transformPoint(Vec2 localPoint) const {
+        return worldMatrix().point(localPoint);
+    }
     [[nodiscard]] Vec2 inverseTransformPoint(Vec2 worldPoint) const {
         return worldMatrix().inverse().point(worldPoint);
     }

@@ -18,10 +18,32 @@ struct OperationArg {
     std::string s;
 
     static OperationArg none() { return {}; }
-    static OperationArg ofInt(int v) { OperationArg a; a.kind = ArgKind::Int; a.i = v; a.f = static_cast<float>(v); return a; }
-    static OperationArg ofFloat(float v) { OperationArg a; a.kind = ArgKind::Float; a.f = v; a.i = static_cast<int>(v); return a; }
-    static OperationArg ofBool(bool v) { OperationArg a; a.kind = ArgKind::Bool; a.b = v; return a; }
-    static OperationArg ofString(std::string v) { OperationArg a; a.kind = ArgKind::String; a.s = std::move(v); return a; }
+    static OperationArg ofInt(int v) {
+        OperationArg a;
+        a.kind = ArgKind::Int;
+        a.i = v;
+        a.f = static_cast<float>(v);
+        return a;
+    }
+    static OperationArg ofFloat(float v) {
+        OperationArg a;
+        a.kind = ArgKind::Float;
+        a.f = v;
+        a.i = static_cast<int>(v);
+        return a;
+    }
+    static OperationArg ofBool(bool v) {
+        OperationArg a;
+        a.kind = ArgKind::Bool;
+        a.b = v;
+        return a;
+    }
+    static OperationArg ofString(std::string v) {
+        OperationArg a;
+        a.kind = ArgKind::String;
+        a.s = std::move(v);
+        return a;
+    }
 };
 
 struct Operation {

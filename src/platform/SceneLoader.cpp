@@ -31,7 +31,8 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 }  // namespace
 
 bool SceneLoader::safeName(std::string_view name) {
-    if (name.empty() || name.size() > 200 || name.front() == '/' || name.front() == '.') return false;
+    if (name.empty() || name.size() > 200 || name.front() == '/' || name.front() == '.')
+        return false;
     if (name.find("..") != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return false;
     for (char c : name)
@@ -39,7 +40,8 @@ bool SceneLoader::safeName(std::string_view name) {
     return true;
 }
 
-bool SceneLoader::buildScene(const std::string& name, std::vector<Object*>& roots, std::string& error) {
+bool SceneLoader::buildScene(const std::string& name, std::vector<Object*>& roots,
+                             std::string& error) {
     if (!safeName(name)) {
         error = "scene name '" + name + "' is not allowed";
         return false;
@@ -121,14 +123,16 @@ const nlohmann::json* SceneLoader::templateDocument(const std::string& name, Loa
         return nullptr;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("object") || !doc["object"].is_object()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("object") ||
+        !doc["object"].is_object()) {
         ctx.fail(path + ": a template file is {\"object\": {...}} in valid JSON");
         return nullptr;
     }
     return &templates_.emplace(name, std::move(doc)).first->second;
 }
 
-Object* SceneLoader::buildObject(const nlohmann::json& j, Object* parent, LoadContext& ctx, int depth) {
+Object* SceneLoader::buildObject(const nlohmann::json& j, Object* parent, LoadContext& ctx,
+                                 int depth) {
     if (depth > kMaxDepth) {
         ctx.fail("objects nested too deeply");
         return nullptr;
@@ -154,8 +158,8 @@ Object* SceneLoader::buildObject(const nlohmann::json& j, Object* parent, LoadCo
     return applyOrDiscard(j, *o, ctx, false, depth);
 }
 
-Object* SceneLoader::applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,
-                                    int depth) {
+Object* SceneLoader::applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx,
+                                    bool fromTemplate, int depth) {
     const std::string savedPath = ctx.objectPath;
     ctx.objectPath = o.path();
     const bool ok = applyObjectKeys(j, o, ctx, fromTemplate, depth);
@@ -166,8 +170,8 @@ Object* SceneLoader::applyOrDiscard(const nlohmann::json& j, Object& o, LoadCont
     return nullptr;
 }
 
-Object* SceneLoader::buildTemplateInstance(const nlohmann::json& j, Object* parent, LoadContext& ctx,
-                                           int depth) {
+Object* SceneLoader::buildTemplateInstance(const nlohmann::json& j, Object* parent,
+                                           LoadContext& ctx, int depth) {
     const auto& t = j["template"];
     if (!t.is_string()) {
         ctx.fail("\"template\" must be text");
@@ -203,8 +207,8 @@ Object* SceneLoader::buildTemplateInstance(const nlohmann::json& j, Object* pare
     return applyOrDiscard(j, *o, ctx, true, depth);
 }
 
-bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,
-                                  int depth) {
+bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx,
+                                  bool fromTemplate, int depth) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const nlohmann::json& v = it.value();
@@ -253,7 +257,8 @@ bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContex
             for (const auto& c : v)
                 if (!buildObject(c, &o, ctx, depth + 1)) return false;
         } else if (key == "set" && fromTemplate) {
-            if (!v.is_object()) return ctx.fail("\"set\" must map \"Class\" or \"child/path:Class\" to fields");
+            if (!v.is_object())
+                return ctx.fail("\"set\" must map \"Class\" or \"child/path:Class\" to fields");
             for (auto s = v.begin(); s != v.end(); ++s) {
                 std::string target = s.key();
                 std::string cls = target;
@@ -261,7 +266,9 @@ bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContex
                 if (auto colon = target.rfind(':'); colon != std::string::npos) {
                     cls = target.substr(colon + 1);
                     where = o.findChild(target.substr(0, colon));
-                    if (!where) return ctx.fail("no child '" + target.substr(0, colon) + "' in the template");
+                    if (!where)
+                        return ctx.fail("no child '" + target.substr(0, colon) +
+                                        "' in the template");
                 }
                 Component* comp = nullptr;
                 for (auto& c : where->components())
@@ -302,7 +309,8 @@ bool SceneLoader::addComponent(const nlohmann::json& j, Object& o, LoadContext& 
     return ok;
 }
 
-bool SceneLoader::setFields(const nlohmann::json& fields, Component& c, LoadContext& ctx, bool skipKeys) {
+bool SceneLoader::setFields(const nlohmann::json& fields, Component& c, LoadContext& ctx,
+                            bool skipKeys) {
     if (!fields.is_object()) return ctx.fail("fields must be an object");
     const ClassInfo* info = c.classInfo();
     for (auto it = fields.begin(); it != fields.end(); ++it) {

@@ -33,15 +33,19 @@ public:
     [[nodiscard]] static bool safeName(std::string_view name);
 
 private:
-    bool buildDocument(const nlohmann::json& doc, const std::string& label, std::vector<Object*>& roots,
-                       std::string& error);
+    bool buildDocument(const nlohmann::json& doc, const std::string& label,
+                       std::vector<Object*>& roots, std::string& error);
     Object* buildObject(const nlohmann::json& j, Object* parent, LoadContext& ctx, int depth);
-    Object* buildTemplateInstance(const nlohmann::json& j, Object* parent, LoadContext& ctx, int depth);
+    Object* buildTemplateInstance(const nlohmann::json& j, Object* parent, LoadContext& ctx,
+                                  int depth);
     // Applies the object's keys; on a problem the object (not yet live) is discarded.
-    Object* applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate, int depth);
-    bool applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate, int depth);
+    Object* applyOrDiscard(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,
+                           int depth);
+    bool applyObjectKeys(const nlohmann::json& j, Object& o, LoadContext& ctx, bool fromTemplate,
+                         int depth);
     bool addComponent(const nlohmann::json& j, Object& o, LoadContext& ctx);
-    bool setFields(const nlohmann::json& fields, class Component& c, LoadContext& ctx, bool skipKeys);
+    bool setFields(const nlohmann::json& fields, class Component& c, LoadContext& ctx,
+                   bool skipKeys);
     const nlohmann::json* templateDocument(const std::string& name, LoadContext& ctx);
     void discard(std::vector<Object*>& built);
 

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-SequenceState::~SequenceState() { destroyFrame(); }
+SequenceState::~SequenceState() {
+    destroyFrame();
+}
 
 void SequenceState::destroyFrame() noexcept {
     if (coro) {
@@ -17,7 +19,9 @@ void SequenceState::destroyFrame() noexcept {
     condition = nullptr;
 }
 
-void Sequence::promise_type::unhandled_exception() noexcept { std::terminate(); }
+void Sequence::promise_type::unhandled_exception() noexcept {
+    std::terminate();
+}
 
 const std::string& SequenceHandle::name() const noexcept {
     static const std::string none;

@@ -28,7 +28,15 @@ class SequenceScheduler;
 
 enum class SequenceStatus { Running, Waiting, Finished, Aborted };
 
-enum class WaitKind : std::uint8_t { None, Frame, Seconds, RealSeconds, Until, EndOfFrame, PhysicsStep };
+enum class WaitKind : std::uint8_t {
+    None,
+    Frame,
+    Seconds,
+    RealSeconds,
+    Until,
+    EndOfFrame,
+    PhysicsStep
+};
 
 struct SequenceState : std::enable_shared_from_this<SequenceState> {
     std::coroutine_handle<> coro;
@@ -119,12 +127,22 @@ struct WaitAwaiter {
 };
 
 // N seconds of scaled game time (at least until the next frame).
-[[nodiscard]] inline WaitAwaiter seconds(double s) { return {WaitKind::Seconds, s, {}}; }
+[[nodiscard]] inline WaitAwaiter seconds(double s) {
+    return {WaitKind::Seconds, s, {}};
+}
 // N seconds of unscaled time: goes on while paused.
-[[nodiscard]] inline WaitAwaiter realSeconds(double s) { return {WaitKind::RealSeconds, s, {}}; }
-[[nodiscard]] inline WaitAwaiter nextFrame() { return {WaitKind::Frame, 0, {}}; }
-[[nodiscard]] inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-[[nodiscard]] inline WaitAwaiter physicsStep() { return {WaitKind::PhysicsStep, 0, {}}; }
+[[nodiscard]] inline WaitAwaiter realSeconds(double s) {
+    return {WaitKind::RealSeconds, s, {}};
+}
+[[nodiscard]] inline WaitAwaiter nextFrame() {
+    return {WaitKind::Frame, 0, {}};
+}
+[[nodiscard]] inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
+[[nodiscard]] inline WaitAwaiter physicsStep() {
+    return {WaitKind::PhysicsStep, 0, {}};
+}
 // Until the condition holds; checked once a frame, from the next frame on.
 [[nodiscard]] inline WaitAwaiter until(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};

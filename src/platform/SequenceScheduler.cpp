@@ -9,7 +9,8 @@ SequenceScheduler::~SequenceScheduler() {
         for (auto& s : *list) s->destroyFrame();
 }
 
-std::shared_ptr<SequenceState> SequenceScheduler::create(Component* owner, std::string name, Sequence sequence) {
+std::shared_ptr<SequenceState> SequenceScheduler::create(Component* owner, std::string name,
+                                                         Sequence sequence) {
     auto state = std::make_shared<SequenceState>();
     Sequence::Handle h = sequence.release();
     if (!h) {
@@ -63,7 +64,8 @@ void SequenceScheduler::enqueue(const std::shared_ptr<SequenceState>& state) {
             state->since = physicsSteps_;
             physicsWaits_.push_back(state);
             break;
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
 }
 
@@ -106,10 +108,14 @@ void SequenceScheduler::runFramePhase() {
     runList(frameWaits_, [](const SequenceScheduler& self, const SequenceState& s) {
         if (s.since >= self.clock_.frameCount()) return false;  // began this frame
         switch (s.wait) {
-            case WaitKind::Seconds: return self.clock_.time() >= s.deadline - 1e-9;
-            case WaitKind::RealSeconds: return self.clock_.unscaledTime() >= s.deadline - 1e-9;
-            case WaitKind::Until: return !s.condition || s.condition();
-            default: return true;
+            case WaitKind::Seconds:
+                return self.clock_.time() >= s.deadline - 1e-9;
+            case WaitKind::RealSeconds:
+                return self.clock_.unscaledTime() >= s.deadline - 1e-9;
+            case WaitKind::Until:
+                return !s.condition || s.condition();
+            default:
+                return true;
         }
     });
 }

@@ -39,7 +39,8 @@ public:
 
 private:
     void resume(const std::shared_ptr<SequenceState>& state);
-    void runList(std::vector<std::shared_ptr<SequenceState>>& list, bool (*due)(const SequenceScheduler&, const SequenceState&));
+    void runList(std::vector<std::shared_ptr<SequenceState>>& list,
+                 bool (*due)(const SequenceScheduler&, const SequenceState&));
 
     const GameClock& clock_;
     std::uint64_t physicsSteps_ = 0;

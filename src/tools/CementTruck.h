@@ -12,7 +12,8 @@ namespace wheelwise {
 
 class CementTruck : public platform::Component {
 public:
-    platform::Ref<platform::Animator> pourAnim;  // triggers "Poor_Start" and "Poor_Stop" (spelled so)
+    platform::Ref<platform::Animator>
+        pourAnim;  // triggers "Poor_Start" and "Poor_Stop" (spelled so)
     bool isPouring = false;
 
     void PourCement();

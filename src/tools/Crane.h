@@ -16,7 +16,7 @@ namespace wheelwise {
 
 class Crane : public platform::Component {
 public:
-    platform::Ref<platform::Object> wBall;                      // the wrecking ball
+    platform::Ref<platform::Object> wBall;                        // the wrecking ball
     std::vector<platform::Ref<platform::Rigidbody2D>> armBodies;  // the arm and chain bodies
 
     void SwingBall();

@@ -24,7 +24,8 @@ WHEELWISE_REGISTER(FireTruck) {
 }
 
 void FireTruck::start() {
-    if (auto* car = object().getComponent<CarController2D>()) vehicleControls = car->vehicleControls;
+    if (auto* car = object().getComponent<CarController2D>())
+        vehicleControls = car->vehicleControls;
 }
 
 void FireTruck::ManageHose() {
@@ -35,18 +36,21 @@ void FireTruck::ManageHose() {
     }
     if (auto* hose = FireHose.get()) hose->setActive(true);
     isHoseActive = true;
-    if (auto* level = SceneControllerLevel::instance.get()) level->currentMode = ControllerMode::Hose;
+    if (auto* level = SceneControllerLevel::instance.get())
+        level->currentMode = ControllerMode::Hose;
 }
 
 void FireTruck::TurnOffHose() {
     if (auto* hose = FireHose.get()) hose->setActive(false);
     isHoseActive = false;
-    if (auto* level = SceneControllerLevel::instance.get()) level->currentMode = ControllerMode::Drive;
+    if (auto* level = SceneControllerLevel::instance.get())
+        level->currentMode = ControllerMode::Drive;
 }
 
 void FireTruck::CloseLadder() {
     if (auto* car = object().getComponent<CarController2D>())
-        if (auto* button = car->actionButton.get()) button->ChangeState(ActionType::ft_hose, true, false);
+        if (auto* button = car->actionButton.get())
+            button->ChangeState(ActionType::ft_hose, true, false);
     if (isLadderActive) TurnOffLadder();
 }
 

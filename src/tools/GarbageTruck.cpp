@@ -26,14 +26,17 @@ WHEELWISE_REGISTER(GarbageTruck) {
     f.op("EnableTruck", &GarbageTruck::EnableTruck);
 }
 
-CarController2D* GarbageTruck::car() const { return object().getComponent<CarController2D>(); }
+CarController2D* GarbageTruck::car() const {
+    return object().getComponent<CarController2D>();
+}
 
 void GarbageTruck::start() {
     if (CarController2D* c = car()) vSounds_ = c->sounds();
 }
 
 void GarbageTruck::play(int state) {
-    if (VehicleSounds* s = vSounds_.get()) s->PlayStateSound(static_cast<SoundState>(state), false, true);
+    if (VehicleSounds* s = vSounds_.get())
+        s->PlayStateSound(static_cast<SoundState>(state), false, true);
 }
 
 void GarbageTruck::GrabTrash() {
@@ -52,7 +55,8 @@ void GarbageTruck::GrabTrash() {
     dropping = true;
 }
 
-platform::Sequence GarbageTruck::MoveFromTo(platform::Vec2 pointA, platform::Vec2 pointB, float time) {
+platform::Sequence GarbageTruck::MoveFromTo(platform::Vec2 pointA, platform::Vec2 pointB,
+                                            float time) {
     if (moving) co_return;
     moving = true;
     float t = 0;
@@ -76,7 +80,8 @@ void GarbageTruck::OpenTrash() {
 }
 
 void GarbageTruck::ShakeOutTrash() {
-    if (platform::Object* can = bin.get()) can->callOperation("DumpGarbage", platform::OperationArg::none());
+    if (platform::Object* can = bin.get())
+        can->callOperation("DumpGarbage", platform::OperationArg::none());
 }
 
 void GarbageTruck::DropTrash() {
@@ -88,7 +93,8 @@ void GarbageTruck::DropTrash() {
     if (auto* a = can->getComponent<platform::Animator>()) a->setTrigger("Close");
     bin.reset();
     if (CarController2D* c = car())
-        if (ActionButton* b = c->actionButton.get()) b->ChangeState(ActionType::gt_crush, false, false);
+        if (ActionButton* b = c->actionButton.get())
+            b->ChangeState(ActionType::gt_crush, false, false);
     dropping = false;
 }
 

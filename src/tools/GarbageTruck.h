@@ -23,9 +23,9 @@ public:
     platform::Ref<platform::Object> arm;          // the arm's tip; a held can rides on it
     platform::Ref<platform::Object> garbagePuff;  // the dust puff, shown for 1 s
     platform::Ref<platform::Animator> compactor;  // trigger "On"
-    bool hook = false;      // from the grab until the can reached the arm
-    bool moving = false;    // the can's move to the arm has started
-    bool dropping = false;  // from the grab until the can is let go
+    bool hook = false;                            // from the grab until the can reached the arm
+    bool moving = false;                          // the can's move to the arm has started
+    bool dropping = false;                        // from the grab until the can is let go
     bool compactorSFXOnce = false;
     bool puffOnce = false;
 

@@ -10,9 +10,9 @@ class HelicopterPickUp;
 
 class Helicopter : public platform::Component {
 public:
-    float moveY = 0;       // vertical control input, as last given
-    float moveX = 0;       // horizontal control input, as last given
-    float maxSpeed = 12;   // units per second
+    float moveY = 0;      // vertical control input, as last given
+    float moveX = 0;      // horizontal control input, as last given
+    float maxSpeed = 12;  // units per second
     platform::Ref<HelicopterPickUp> hPickUp;
 };
 

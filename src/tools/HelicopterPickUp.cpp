@@ -2,9 +2,9 @@
 
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
-#include "platform/UISlider.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/UISlider.h"
 
 namespace wheelwise {
 

@@ -47,23 +47,42 @@ constexpr float kPourLock = 4.2f;
 
 float ActionButton::lockTime(ActionType t) noexcept {
     switch (t) {
-        case ActionType::c_swing: return kSwingLock;
-        case ActionType::tt_attach: return kAttachLock;
-        case ActionType::cm_pour: return kPourLock;
-        default: return 0;
+        case ActionType::c_swing:
+            return kSwingLock;
+        case ActionType::tt_attach:
+            return kAttachLock;
+        case ActionType::cm_pour:
+            return kPourLock;
+        default:
+            return 0;
     }
 }
 
 bool ActionButton::ownAction(VehicleType v, ActionType& out) noexcept {
     switch (v) {
-        case VehicleType::dumptruck: out = ActionType::dt_dump; return true;
-        case VehicleType::garbagetruck: out = ActionType::gt_crush; return true;
-        case VehicleType::bulldozer: out = ActionType::bz_push; return true;
-        case VehicleType::crane: out = ActionType::c_swing; return true;
-        case VehicleType::towtruck: out = ActionType::tt_attach; return true;
-        case VehicleType::cementmixer: out = ActionType::cm_pour; return true;
-        case VehicleType::firetruck: out = ActionType::ft_hose; return true;
-        default: return false;
+        case VehicleType::dumptruck:
+            out = ActionType::dt_dump;
+            return true;
+        case VehicleType::garbagetruck:
+            out = ActionType::gt_crush;
+            return true;
+        case VehicleType::bulldozer:
+            out = ActionType::bz_push;
+            return true;
+        case VehicleType::crane:
+            out = ActionType::c_swing;
+            return true;
+        case VehicleType::towtruck:
+            out = ActionType::tt_attach;
+            return true;
+        case VehicleType::cementmixer:
+            out = ActionType::cm_pour;
+            return true;
+        case VehicleType::firetruck:
+            out = ActionType::ft_hose;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -72,7 +91,9 @@ CarController2D* ActionButton::car() const {
     return v ? v->getComponent<CarController2D>() : nullptr;
 }
 
-platform::Animator* ActionButton::animator() { return object().getComponent<platform::Animator>(); }
+platform::Animator* ActionButton::animator() {
+    return object().getComponent<platform::Animator>();
+}
 
 void ActionButton::showIcon(ActionType t, bool on) {
     // The icon list comes from scene data: a kind without an icon is logged and skipped.
@@ -88,11 +109,13 @@ void ActionButton::start() {
     showIcon(initialState, true);
     currentState_ = prevState_ = initialState;
     if (CarController2D* c = car())
-        if (platform::Object* sfx = c->SFXObject.get()) vSounds_ = sfx->getComponent<VehicleSounds>();
+        if (platform::Object* sfx = c->SFXObject.get())
+            vSounds_ = sfx->getComponent<VehicleSounds>();
 }
 
 void ActionButton::playAction(bool primary) {
-    if (VehicleSounds* s = vSounds_.get()) s->PlayStateSound(SoundState::vehicle_action, false, primary);
+    if (VehicleSounds* s = vSounds_.get())
+        s->PlayStateSound(SoundState::vehicle_action, false, primary);
 }
 
 void ActionButton::allowPause(bool on) {
@@ -108,7 +131,9 @@ void ActionButton::PreformAction(bool hacksOn) {
             if (auto* bed = tool<HingeController2D>()) bed->DetermineMotor();
             playAction(false);
             break;
-        case ActionType::all_wash: Wash(true); break;
+        case ActionType::all_wash:
+            Wash(true);
+            break;
         case ActionType::gt_crush:
             if (auto* gt = tool<GarbageTruck>()) gt->UseCompactor();
             break;
@@ -164,9 +189,11 @@ platform::Sequence ActionButton::timedLock(float seconds) {
 void ActionButton::Wash(bool doPlaySFX) {
     CarController2D* c = car();
     platform::Object* overlay = c ? c->vfxCanvas.get() : nullptr;
-    if (VFXCanvas* canvas = overlay ? overlay->getComponent<VFXCanvas>() : nullptr) canvas->Wippers(c->vehicleID);
+    if (VFXCanvas* canvas = overlay ? overlay->getComponent<VFXCanvas>() : nullptr)
+        canvas->Wippers(c->vehicleID);
     if (doPlaySFX)
-        if (VehicleSounds* s = vSounds_.get()) s->PlayStateSound(SoundState::vehicle_wipe, false, false);
+        if (VehicleSounds* s = vSounds_.get())
+            s->PlayStateSound(SoundState::vehicle_wipe, false, false);
 }
 
 // Lift of a trash can: times from the press. 0 s grab (done by the press) and brake; 1 s the
@@ -216,7 +243,8 @@ void ActionButton::runLiftStep(int step) {
 
 void ActionButton::ChangeState(ActionType newState, bool flashLED, bool holdLED) {
     showIcon(currentState_, false);
-    platform::Log::info(std::string("Getting ready to return to prev state ") + actionTypeName(prevState_));
+    platform::Log::info(std::string("Getting ready to return to prev state ") +
+                        actionTypeName(prevState_));
     prevState_ = currentState_;
     currentState_ = newState;
     showIcon(newState, true);

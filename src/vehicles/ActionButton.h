@@ -33,11 +33,12 @@ enum class ActionType : std::int32_t {
     ft_hose = 8,
     ft_ladder = 9,
 };
-WHEELWISE_ENUM_NAMES(ActionType, {"dt_dump", ActionType::dt_dump}, {"all_wash", ActionType::all_wash},
-                     {"gt_crush", ActionType::gt_crush}, {"gt_lift", ActionType::gt_lift},
-                     {"bz_push", ActionType::bz_push}, {"c_swing", ActionType::c_swing},
-                     {"tt_attach", ActionType::tt_attach}, {"cm_pour", ActionType::cm_pour},
-                     {"ft_hose", ActionType::ft_hose}, {"ft_ladder", ActionType::ft_ladder})
+WHEELWISE_ENUM_NAMES(ActionType, {"dt_dump", ActionType::dt_dump},
+                     {"all_wash", ActionType::all_wash}, {"gt_crush", ActionType::gt_crush},
+                     {"gt_lift", ActionType::gt_lift}, {"bz_push", ActionType::bz_push},
+                     {"c_swing", ActionType::c_swing}, {"tt_attach", ActionType::tt_attach},
+                     {"cm_pour", ActionType::cm_pour}, {"ft_hose", ActionType::ft_hose},
+                     {"ft_ladder", ActionType::ft_ladder})
 [[nodiscard]] const char* actionTypeName(ActionType t) noexcept;
 
 class ActionButton : public platform::Component {

@@ -7,11 +7,12 @@
 namespace wheelwise {
 
 struct AngularControlData {
-    bool AlwaysControl = false;                  // tilt input also works with a wheel on the ground
-    float AngularVelocityForce = 80;             // tilt adds no spin beyond this (degrees per second)
-    bool DeadZone = false;                       // detect lying on the roof
-    platform::Vec2 DeadZoneAngle{90, 270};       // open interval of body angles (0..360) counted as upside down
-    float TimeToDeath = 3;                       // seconds upside down before the vehicle is reset
+    bool AlwaysControl = false;       // tilt input also works with a wheel on the ground
+    float AngularVelocityForce = 80;  // tilt adds no spin beyond this (degrees per second)
+    bool DeadZone = false;            // detect lying on the roof
+    platform::Vec2 DeadZoneAngle{
+        90, 270};           // open interval of body angles (0..360) counted as upside down
+    float TimeToDeath = 3;  // seconds upside down before the vehicle is reset
 };
 
 inline void describe(platform::StructFields<AngularControlData>& f) {

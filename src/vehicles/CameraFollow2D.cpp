@@ -42,7 +42,8 @@ void CameraFollow2D::fixedUpdate() {
     if (!t) return;
     platform::Object& self = object();
     const platform::Vec3 goal{t->position().x, t->position().y, t->position().z - distance};
-    platform::Vec3 p = platform::lerp(self.position(), goal, engine().clock().fixedDeltaTime() * delay);
+    platform::Vec3 p =
+        platform::lerp(self.position(), goal, engine().clock().fixedDeltaTime() * delay);
     if (p.y < height_ / 2) {
         const platform::Camera* own = self.getComponent<platform::Camera>();
         p.y = own ? own->orthographicSize : height_ / 2;

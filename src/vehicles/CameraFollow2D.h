@@ -16,8 +16,8 @@ namespace wheelwise {
 class CameraFollow2D : public platform::Component {
 public:
     platform::Ref<platform::Object> target;
-    float delay = 10000;   // follow rate, per second
-    float distance = 40;   // in front of the target along the view axis
+    float delay = 10000;  // follow rate, per second
+    float distance = 40;  // in front of the target along the view axis
     float maxX = 0, minX = 0;
 
     void start() override;

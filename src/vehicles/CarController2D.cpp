@@ -6,6 +6,7 @@
 #include "dialogue/AudioCueController.h"
 #include "dialogue/NewTextBoxMessage.h"
 #include "jobs/Collectible.h"
+#include "platform/AudioSource.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/Collider2D.h"
 #include "platform/Collision2D.h"
@@ -17,7 +18,6 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/SliderJoint2D.h"
 #include "platform/SpringJoint2D.h"
-#include "platform/AudioSource.h"
 #include "platform/UIButton.h"
 #include "platform/UISlider.h"
 #include "tools/Bulldozer.h"
@@ -93,11 +93,20 @@ enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
 bool CarController2D::timedReturnAction(VehicleType v, ActionType& out) noexcept {
     switch (v) {
-        case VehicleType::dumptruck: out = ActionType::dt_dump; return true;
-        case VehicleType::garbagetruck: out = ActionType::gt_crush; return true;
-        case VehicleType::bulldozer: out = ActionType::bz_push; return true;
-        case VehicleType::firetruck: out = ActionType::ft_hose; return true;
-        default: return false;
+        case VehicleType::dumptruck:
+            out = ActionType::dt_dump;
+            return true;
+        case VehicleType::garbagetruck:
+            out = ActionType::gt_crush;
+            return true;
+        case VehicleType::bulldozer:
+            out = ActionType::bz_push;
+            return true;
+        case VehicleType::firetruck:
+            out = ActionType::ft_hose;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -107,20 +116,31 @@ float CarController2D::limitComponent(float v, float limit, float dt) noexcept {
     return platform::lerp(v, std::copysign(limit, v), dt * (a - limit));
 }
 
-platform::Rigidbody2D* CarController2D::body() const { return rb_.get(); }
+platform::Rigidbody2D* CarController2D::body() const {
+    return rb_.get();
+}
 
 void CarController2D::playSound(int state, bool loop, bool primary) {
-    if (VehicleSounds* s = vSounds_.get()) s->PlayStateSound(static_cast<SoundState>(state), loop, primary);
+    if (VehicleSounds* s = vSounds_.get())
+        s->PlayStateSound(static_cast<SoundState>(state), loop, primary);
 }
 
 void CarController2D::askCue(int which, bool force) {
     AudioCueController* cues = AudioCueController::instance.get();
     if (!cues) return;
     switch (which) {
-        case kSpeedCue: cues->PlayAudioCue(cues->speedCues, force); break;
-        case kJumpCue: cues->PlayAudioCue(cues->jumpCues, force); break;
-        case kDirtCue: cues->PlayAudioCue(cues->dirtScreenCues, force); break;
-        default: cues->PlayAudioCue(cues->vehicleStaticCues, force); break;
+        case kSpeedCue:
+            cues->PlayAudioCue(cues->speedCues, force);
+            break;
+        case kJumpCue:
+            cues->PlayAudioCue(cues->jumpCues, force);
+            break;
+        case kDirtCue:
+            cues->PlayAudioCue(cues->dirtScreenCues, force);
+            break;
+        default:
+            cues->PlayAudioCue(cues->vehicleStaticCues, force);
+            break;
     }
 }
 
@@ -138,7 +158,9 @@ void CarController2D::awake() {
 }
 
 void CarController2D::startEngineLoop() {
-    playSound(static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running), true, true);
+    playSound(
+        static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running),
+        true, true);
 }
 
 void CarController2D::setupWheel(Wheel& w, platform::Object* wheelObj, WheelTyp type) {
@@ -163,10 +185,12 @@ void CarController2D::SetJoints(Wheel& w, platform::Object* wheelPivot) {
     platform::Object* wheelObj = w.WheelObj.get();
     if (!wheelObj || !wheelPivot) return;
     auto* pivotBody = wheelPivot->getComponent<platform::Rigidbody2D>();
-    if (auto* hinge = wheelObj->getComponent<platform::HingeJoint2D>()) hinge->setConnectedBody(pivotBody);
+    if (auto* hinge = wheelObj->getComponent<platform::HingeJoint2D>())
+        hinge->setConnectedBody(pivotBody);
     const Vec2 local = wheelPivot->localPosition().xy();  // the pivot's place on the body
     if (auto* slider = wheelPivot->getComponent<platform::SliderJoint2D>()) {
-        const float travel = (w.wheel && w.wheel->UseThisSettings) ? w.wheel->DamperSize : DamperSize;
+        const float travel =
+            (w.wheel && w.wheel->UseThisSettings) ? w.wheel->DamperSize : DamperSize;
         slider->setConnectedBody(rb_.get());
         slider->setEnableCollision(true);
         slider->setConnectedAnchor(local);
@@ -187,7 +211,8 @@ void CarController2D::start() {
     originalRotationValue = self.rotation();
     self.setParent(&root);
     if (!isHelicopter) {
-        for (platform::Object* o : {FrontWheelObj.get(), BackWheelObj.get(), FrontWheelPivot.get(), BackWheelPivot.get()})
+        for (platform::Object* o :
+             {FrontWheelObj.get(), BackWheelObj.get(), FrontWheelPivot.get(), BackWheelPivot.get()})
             if (o) o->setParent(&root);
     }
     startingMaxSpeed_ = MaxSpeed;
@@ -200,8 +225,10 @@ void CarController2D::start() {
 void CarController2D::onEnable() {
     VehicleSwitch::currentVehicle = vehicleID;
     if (NewTextBoxMessage* intro = vehicleIntro.get(); intro && !inTunnel) intro->StartTextBox();
-    platform::Log::info(std::string("Current vehicle updated to ") + std::string(vehicleTypeName(vehicleID)));
-    if (vehicleID == VehicleType::bulldozer) crashSFXOK_ = false;  // the bulldozer never crash-sounds
+    platform::Log::info(std::string("Current vehicle updated to ") +
+                        std::string(vehicleTypeName(vehicleID)));
+    if (vehicleID == VehicleType::bulldozer)
+        crashSFXOK_ = false;  // the bulldozer never crash-sounds
     if (started_) startEngineLoop();
 }
 
@@ -226,7 +253,8 @@ void CarController2D::smartMoveDirection(float dir) {
         MaxSpeed = std::fabs(d) * startingMaxSpeed_;
         VehicleSounds* s = vSounds_.get();
         platform::AudioSource* primary = s ? s->vehiclePlayer.get() : nullptr;
-        const platform::AudioClipRef driving = s ? s->clipFor(SoundState::vehicle_driving) : nullptr;
+        const platform::AudioClipRef driving =
+            s ? s->clipFor(SoundState::vehicle_driving) : nullptr;
         if (s && (!primary || primary->clip != driving))
             s->PlayStateSound(SoundState::vehicle_driving, true, true);
         space = 0;
@@ -241,7 +269,9 @@ void CarController2D::smartMoveDirection(float dir) {
 void CarController2D::brake() {
     space = 500;
     playSound(static_cast<int>(SoundState::vehicle_braking), false, false);
-    playSound(static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running), true, true);
+    playSound(
+        static_cast<int>(isHelicopter ? SoundState::vehicle_flying : SoundState::vehicle_running),
+        true, true);
 }
 
 // --- physics step ----------------------------------------------------------------------------
@@ -271,7 +301,8 @@ void CarController2D::fixedUpdate() {
         Break(BackWheel);
     } else {
         for (Wheel* w : {&FrontWheel, &BackWheel})
-            if (auto* wb = w->body.get(); wb && wb->mass() != w->DefaultMass) wb->setMass(w->DefaultMass);
+            if (auto* wb = w->body.get(); wb && wb->mass() != w->DefaultMass)
+                wb->setMass(w->DefaultMass);
     }
 
     if (AngularVelocityControl) tiltAndDeadZone(dt);
@@ -342,7 +373,8 @@ void CarController2D::AddWheelForce(Wheel& w, Vec2 forceTo, float input) {
     }
     float top = MaxSpeed;
     if (input < 0) top *= BackwardMaxSpeedFactor;
-    if (top > wb->velocity().length()) wb->addForce(forceTo * (CurrentEngineAcceleration + w.WheelStoredForce));
+    if (top > wb->velocity().length())
+        wb->addForce(forceTo * (CurrentEngineAcceleration + w.WheelStoredForce));
 }
 
 void CarController2D::AddWheelTorque(Wheel& w, float input, float dt) {
@@ -396,17 +428,20 @@ void CarController2D::tiltAndDeadZone(float dt) {
 
 void CarController2D::AddAngularForce(float input) {
     if (input == 0) return;
-    if (!AngularControlSettings.AlwaysControl && (FrontWheel.IsGrounded || BackWheel.IsGrounded)) return;
+    if (!AngularControlSettings.AlwaysControl && (FrontWheel.IsGrounded || BackWheel.IsGrounded))
+        return;
     platform::Rigidbody2D* b = rb_.get();
     const float w = b->angularVelocity();
     const float limit = AngularControlSettings.AngularVelocityForce;
-    if ((w > -limit && input > 0) || (input < 0 && w < limit)) b->setAngularVelocity(w + input * -30);
+    if ((w > -limit && input > 0) || (input < 0 && w < limit))
+        b->setAngularVelocity(w + input * -30);
 }
 
 void CarController2D::LimitVelocity(float dt) {
     platform::Rigidbody2D* b = rb_.get();
     Vec2 v = b->velocity();
-    const Vec2 limited{limitComponent(v.x, VelocityLimit, dt), limitComponent(v.y, VelocityLimit, dt)};
+    const Vec2 limited{limitComponent(v.x, VelocityLimit, dt),
+                       limitComponent(v.y, VelocityLimit, dt)};
     if (limited.x != v.x || limited.y != v.y) b->setVelocity(limited);
 }
 
@@ -453,7 +488,9 @@ void CarController2D::onCollisionStay2D(const platform::Collision2D& collision) 
     if (other != FrontWheel.collider.get() && other != BackWheel.collider.get()) IsGrounded = true;
 }
 
-void CarController2D::onCollisionExit2D(const platform::Collision2D&) { IsGrounded = false; }
+void CarController2D::onCollisionExit2D(const platform::Collision2D&) {
+    IsGrounded = false;
+}
 
 void CarController2D::onTriggerEnter2D(platform::Collider2D& other) {
     if (isHelicopter || !other.object().compareTag("WaterVFX")) return;
@@ -486,13 +523,16 @@ platform::Sequence CarController2D::ReturnState(float wait) {
     co_await platform::seconds(wait);
     ActionButton* button = actionButton.get();
     ActionType own{};
-    if (button && button->CurrentState() == ActionType::all_wash && timedReturnAction(vehicleID, own))
+    if (button && button->CurrentState() == ActionType::all_wash &&
+        timedReturnAction(vehicleID, own))
         button->ChangeState(own, false, false);
 }
 
 // --- reset -----------------------------------------------------------------------------------
 
-void CarController2D::ResetVehicle() { startSequence("Reset", Reset()); }
+void CarController2D::ResetVehicle() {
+    startSequence("Reset", Reset());
+}
 
 platform::Sequence CarController2D::Reset() {
     wasReset = true;
@@ -503,10 +543,12 @@ platform::Sequence CarController2D::Reset() {
     self.setPosition(platform::Vec3{p.x, p.y + 2, p.z});
     // Turned towards upright by the game time as the fraction: upright after the first second.
     const float t = platform::clamp01(static_cast<float>(engine().clock().time()));
-    self.setRotation(self.rotation() + platform::deltaAngle(self.rotation(), originalRotationValue) * t);
+    self.setRotation(self.rotation() +
+                     platform::deltaAngle(self.rotation(), originalRotationValue) * t);
     if (!isHelicopter) {
         const Vec2 at = self.position().xy();
-        for (platform::Object* o : {FrontWheelGObj.get(), BackWheelGObj.get(), FrontWheelPivot.get(), BackWheelPivot.get()})
+        for (platform::Object* o : {FrontWheelGObj.get(), BackWheelGObj.get(),
+                                    FrontWheelPivot.get(), BackWheelPivot.get()})
             if (o) o->setPosition(at);
     }
     const platform::Vec3 q = self.position();

@@ -40,7 +40,8 @@ enum class ActionType : std::int32_t;
 
 enum class DriveTyp : std::int32_t { FrontWheelDrive = 0, BackWheelDrive = 1, AllWheelDrive = 2 };
 WHEELWISE_ENUM_NAMES(DriveTyp, {"FrontWheelDrive", DriveTyp::FrontWheelDrive},
-                     {"BackWheelDrive", DriveTyp::BackWheelDrive}, {"AllWheelDrive", DriveTyp::AllWheelDrive})
+                     {"BackWheelDrive", DriveTyp::BackWheelDrive},
+                     {"AllWheelDrive", DriveTyp::AllWheelDrive})
 
 class CarController2D : public platform::Component {
 public:

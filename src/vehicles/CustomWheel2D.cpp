@@ -21,7 +21,8 @@ void CustomWheel2D::awake() {
     platform::Rigidbody2D* parent = Parent.get();
     platform::Rigidbody2D* wheel = Wheel.get();
     if (!parent || !wheel) {
-        platform::Log::warning("CustomWheel2D: " + pivot.path() + " needs its Parent and Wheel bodies");
+        platform::Log::warning("CustomWheel2D: " + pivot.path() +
+                               " needs its Parent and Wheel bodies");
         return;
     }
     const platform::Vec2 local = pivot.localPosition().xy();

@@ -14,9 +14,13 @@ WHEELWISE_REGISTER(FollowPlayer) {
     f.op("Warp", &FollowPlayer::Warp);
 }
 
-platform::Object* FollowPlayer::mainCamera() const { return engine().findWithTag("MainCamera"); }
+platform::Object* FollowPlayer::mainCamera() const {
+    return engine().findWithTag("MainCamera");
+}
 
-void FollowPlayer::SetPlayer() { player = engine().findWithTag("Track"); }
+void FollowPlayer::SetPlayer() {
+    player = engine().findWithTag("Track");
+}
 
 void FollowPlayer::start() {
     SetPlayer();

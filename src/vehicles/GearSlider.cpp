@@ -6,7 +6,9 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(GearSlider) { f.op("SnapBack", &GearSlider::SnapBack); }
+WHEELWISE_REGISTER(GearSlider) {
+    f.op("SnapBack", &GearSlider::SnapBack);
+}
 
 void GearSlider::SnapBack() {
     auto* slider = object().getComponent<platform::UISlider>();

@@ -25,7 +25,11 @@ void ObjectModeIndicatorController::faceChild(float degrees) {
     if (!kids.empty()) kids.front()->setRotation(degrees);
 }
 
-void ObjectModeIndicatorController::FaceDown() { faceChild(270); }
-void ObjectModeIndicatorController::FaceUp() { faceChild(90); }
+void ObjectModeIndicatorController::FaceDown() {
+    faceChild(270);
+}
+void ObjectModeIndicatorController::FaceUp() {
+    faceChild(90);
+}
 
 }  // namespace wheelwise

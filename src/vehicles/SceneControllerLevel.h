@@ -20,8 +20,8 @@ class SpringJoint2D;
 namespace wheelwise {
 
 enum class ControllerMode : std::int32_t { Drive = 0, Hose = 1, Object = 2 };
-WHEELWISE_ENUM_NAMES(ControllerMode, {"Drive", ControllerMode::Drive}, {"Hose", ControllerMode::Hose},
-                     {"Object", ControllerMode::Object})
+WHEELWISE_ENUM_NAMES(ControllerMode, {"Drive", ControllerMode::Drive},
+                     {"Hose", ControllerMode::Hose}, {"Object", ControllerMode::Object})
 
 class SceneControllerLevel : public platform::Component {
 public:
@@ -50,7 +50,9 @@ public:
 
     [[nodiscard]] float deadzone() const noexcept { return deadzone_; }
     [[nodiscard]] float shakeGestureDelay() const noexcept { return shakeGestureDelay_; }
-    [[nodiscard]] float shakeGestureTimeElapsed() const noexcept { return shakeGestureTimeElapsed_; }
+    [[nodiscard]] float shakeGestureTimeElapsed() const noexcept {
+        return shakeGestureTimeElapsed_;
+    }
 
     void awake() override { instance = this; }
 

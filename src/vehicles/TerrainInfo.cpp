@@ -4,6 +4,8 @@
 
 namespace wheelwise {
 
-WHEELWISE_REGISTER(TerrainInfo) { f.field("segmentType", &TerrainInfo::segmentType); }
+WHEELWISE_REGISTER(TerrainInfo) {
+    f.field("segmentType", &TerrainInfo::segmentType);
+}
 
 }  // namespace wheelwise

@@ -25,14 +25,29 @@ void VFXCanvas::Wippers(VehicleType vehicle) {
     ActionButton* button = nullptr;
     ActionType own{};
     switch (vehicle) {
-        case VehicleType::dumptruck: button = action.get(); break;
-        case VehicleType::garbagetruck: button = actionGT.get(); break;
-        case VehicleType::bulldozer: button = actionBZ.get(); break;
-        case VehicleType::crane: button = actionCr.get(); break;
-        case VehicleType::towtruck: button = actionTt.get(); break;
-        case VehicleType::cementmixer: button = actionCm.get(); break;
-        case VehicleType::firetruck: button = actionFt.get(); break;
-        default: return;
+        case VehicleType::dumptruck:
+            button = action.get();
+            break;
+        case VehicleType::garbagetruck:
+            button = actionGT.get();
+            break;
+        case VehicleType::bulldozer:
+            button = actionBZ.get();
+            break;
+        case VehicleType::crane:
+            button = actionCr.get();
+            break;
+        case VehicleType::towtruck:
+            button = actionTt.get();
+            break;
+        case VehicleType::cementmixer:
+            button = actionCm.get();
+            break;
+        case VehicleType::firetruck:
+            button = actionFt.get();
+            break;
+        default:
+            return;
     }
     if (button && ActionButton::ownAction(vehicle, own)) button->ChangeState(own, false, true);
 }

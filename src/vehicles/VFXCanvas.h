@@ -17,7 +17,8 @@ class ActionButton;
 
 class VFXCanvas : public platform::Component {
 public:
-    platform::Ref<platform::Object> vfx;  // the overlay picture (the overlay object itself in our templates)
+    platform::Ref<platform::Object>
+        vfx;  // the overlay picture (the overlay object itself in our templates)
     platform::Ref<platform::Animator> anim;  // bool "Wipe"
     platform::Ref<ActionButton> action, actionGT, actionBZ, actionCr, actionTt, actionCm, actionFt;
 

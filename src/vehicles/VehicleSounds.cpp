@@ -36,8 +36,8 @@ void VehicleSounds::PlayStateSound(SoundState toPlay, bool isLooping, bool usePr
     if (!p) return;
     const auto i = static_cast<std::size_t>(toPlay);
     if (i >= vehicleSounds.size()) {
-        platform::Log::warning(std::string("VehicleSounds: no clip for ") + soundStateName(toPlay) + " on " +
-                               object().path());
+        platform::Log::warning(std::string("VehicleSounds: no clip for ") + soundStateName(toPlay) +
+                               " on " + object().path());
         return;
     }
     p->stop();

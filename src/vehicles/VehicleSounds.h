@@ -36,17 +36,20 @@ enum class SoundState : std::int32_t {
     vehicle_rotate = 15,
     vehicle_flying = 16,
 };
-WHEELWISE_ENUM_NAMES(SoundState, {"vehicle_running", SoundState::vehicle_running},
-                     {"vehicle_driving", SoundState::vehicle_driving}, {"vehicle_braking", SoundState::vehicle_braking},
-                     {"vehicle_crash", SoundState::vehicle_crash}, {"vehicle_crash_mud", SoundState::vehicle_crash_mud},
-                     {"vehicle_crash_water", SoundState::vehicle_crash_water},
-                     {"vehicle_action", SoundState::vehicle_action}, {"vehicle_wipe", SoundState::vehicle_wipe},
-                     {"vehicle_fill_water", SoundState::vehicle_fill_water},
-                     {"vehicle_fill_sand", SoundState::vehicle_fill_sand},
-                     {"vehicle_use_compactor", SoundState::vehicle_use_compactor},
-                     {"vehicle_beep", SoundState::vehicle_beep}, {"vehicle_cutter_loop", SoundState::vehicle_cutter_loop},
-                     {"vehicle_cut", SoundState::vehicle_cut}, {"vehicle_pour", SoundState::vehicle_pour},
-                     {"vehicle_rotate", SoundState::vehicle_rotate}, {"vehicle_flying", SoundState::vehicle_flying})
+WHEELWISE_ENUM_NAMES(
+    SoundState, {"vehicle_running", SoundState::vehicle_running},
+    {"vehicle_driving", SoundState::vehicle_driving},
+    {"vehicle_braking", SoundState::vehicle_braking}, {"vehicle_crash", SoundState::vehicle_crash},
+    {"vehicle_crash_mud", SoundState::vehicle_crash_mud},
+    {"vehicle_crash_water", SoundState::vehicle_crash_water},
+    {"vehicle_action", SoundState::vehicle_action}, {"vehicle_wipe", SoundState::vehicle_wipe},
+    {"vehicle_fill_water", SoundState::vehicle_fill_water},
+    {"vehicle_fill_sand", SoundState::vehicle_fill_sand},
+    {"vehicle_use_compactor", SoundState::vehicle_use_compactor},
+    {"vehicle_beep", SoundState::vehicle_beep},
+    {"vehicle_cutter_loop", SoundState::vehicle_cutter_loop},
+    {"vehicle_cut", SoundState::vehicle_cut}, {"vehicle_pour", SoundState::vehicle_pour},
+    {"vehicle_rotate", SoundState::vehicle_rotate}, {"vehicle_flying", SoundState::vehicle_flying})
 inline constexpr int kSoundStateCount = 17;
 [[nodiscard]] const char* soundStateName(SoundState s) noexcept;
 
@@ -54,8 +57,8 @@ class VehicleSounds : public platform::Component {
 public:
     platform::Ref<platform::AudioSource> vehiclePlayer;    // primary
     platform::Ref<platform::AudioSource> secondaryPlayer;  // secondary
-    platform::AudioClipRef currentSound;                   // the clip started last, on either player
-    std::vector<platform::AudioClipRef> vehicleSounds;     // indexed by SoundState (17 entries)
+    platform::AudioClipRef currentSound;                // the clip started last, on either player
+    std::vector<platform::AudioClipRef> vehicleSounds;  // indexed by SoundState (17 entries)
 
     // Plays one state's clip on the chosen player, cutting off what it played. A missing
     // player does nothing; a state without an entry in the list is logged and skipped (the

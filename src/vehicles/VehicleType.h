@@ -21,7 +21,8 @@ enum class VehicleType : std::int32_t {
     alltruck = 8,  // carried by no vehicle
 };
 
-WHEELWISE_ENUM_NAMES(VehicleType, {"dumptruck", VehicleType::dumptruck}, {"garbagetruck", VehicleType::garbagetruck},
+WHEELWISE_ENUM_NAMES(VehicleType, {"dumptruck", VehicleType::dumptruck},
+                     {"garbagetruck", VehicleType::garbagetruck},
                      {"bulldozer", VehicleType::bulldozer}, {"crane", VehicleType::crane},
                      {"towtruck", VehicleType::towtruck}, {"cementmixer", VehicleType::cementmixer},
                      {"helicopter", VehicleType::helicopter}, {"firetruck", VehicleType::firetruck},

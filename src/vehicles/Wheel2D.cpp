@@ -47,7 +47,8 @@ void Wheel2D::onCollisionStay2D(const platform::Collision2D& collision) {
     CarController2D* car = controller();
     if (!car) return;
     // Resting against its own vehicle's body is not ground.
-    if (collision.collider && collision.collider == car->object().getComponent<platform::PolygonCollider2D>())
+    if (collision.collider &&
+        collision.collider == car->object().getComponent<platform::PolygonCollider2D>())
         return;
     CarController2D::Wheel& w = car->wheelRecord(WheelType);
     w.IsGrounded = true;

@@ -22,20 +22,22 @@ namespace wheelwise {
 class CarController2D;
 
 enum class WheelTyp : std::int32_t { FrontWheel = 0, BackWheel = 1 };
-WHEELWISE_ENUM_NAMES(WheelTyp, {"FrontWheel", WheelTyp::FrontWheel}, {"BackWheel", WheelTyp::BackWheel})
+WHEELWISE_ENUM_NAMES(WheelTyp, {"FrontWheel", WheelTyp::FrontWheel},
+                     {"BackWheel", WheelTyp::BackWheel})
 
 class Wheel2D : public platform::Component {
 public:
     using WheelTyp = wheelwise::WheelTyp;
 
     WheelTyp WheelType = WheelTyp::FrontWheel;  // set by the controller
-    bool UseThisSettings = false;               // this wheel's DamperSize instead of the controller's
-    float DamperSize = 0.1f;                    // suspension travel, world units (±)
-    float DamperStiffness = 6;                  // kept for scenes; the spring joint has its own
-    platform::Ref<platform::ParticleEmitter> displayFX;             // the dust for the current ground
-    std::vector<platform::Ref<platform::ParticleEmitter>> vehicleFX;  // one per TerrainType; entries may be empty
-    platform::Ref<platform::Object> CarController;                  // the vehicle body, set by the controller
-    TerrainType currentTerrain = TerrainType::Dirt;                 // the ground touched last
+    bool UseThisSettings = false;  // this wheel's DamperSize instead of the controller's
+    float DamperSize = 0.1f;       // suspension travel, world units (±)
+    float DamperStiffness = 6;     // kept for scenes; the spring joint has its own
+    platform::Ref<platform::ParticleEmitter> displayFX;  // the dust for the current ground
+    std::vector<platform::Ref<platform::ParticleEmitter>>
+        vehicleFX;                                   // one per TerrainType; entries may be empty
+    platform::Ref<platform::Object> CarController;   // the vehicle body, set by the controller
+    TerrainType currentTerrain = TerrainType::Dirt;  // the ground touched last
 
     void onCollisionEnter2D(const platform::Collision2D& collision) override;
     void onCollisionStay2D(const platform::Collision2D& collision) override;

@@ -6,9 +6,9 @@ using wheelwise::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string err;
-    auto o = parseCommandLine({"--headless", "--scene", "Job Board", "--frames", "10", "--dt=0.02", "--input",
-                               "in.json", "--data-dir", "/tmp/d", "--log", "l.txt", "--screenshot", "s.png",
-                               "--size", "2400x1080", "--seed", "7"},
+    auto o = parseCommandLine({"--headless", "--scene", "Job Board", "--frames", "10", "--dt=0.02",
+                               "--input", "in.json", "--data-dir", "/tmp/d", "--log", "l.txt",
+                               "--screenshot", "s.png", "--size", "2400x1080", "--seed", "7"},
                               err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -30,9 +30,14 @@ TEST(CommandLine, HeadlessDefaultsToSixtyFramesASecond) {
 }
 
 TEST(CommandLine, RejectsBadInput) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--dt", "0"}, {"--dt", "abc"}, {"--size", "10x10"},
-             {"--size", "big"}, {"--wings"}, {"--scene="}}) {
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames"},
+                                                           {"--frames", "-3"},
+                                                           {"--dt", "0"},
+                                                           {"--dt", "abc"},
+                                                           {"--size", "10x10"},
+                                                           {"--size", "big"},
+                                                           {"--wings"},
+                                                           {"--scene="}}) {
         std::string err;
         EXPECT_FALSE(parseCommandLine(args, err)) << args[0];
         EXPECT_FALSE(err.empty());

@@ -58,7 +58,8 @@ TEST_F(Cues, FifteenSecondsOfQuietAfterARemark) {
     EXPECT_FLOAT_EQ(cues->cueTimer(), 15.0f);
     runFor(10.0);
     EXPECT_FALSE(speed()) << "10 s later: too soon";
-    EXPECT_NEAR(cues->cueTimer(), 5.0f, kTol) << "and a dropped remark does not restart the quiet time";
+    EXPECT_NEAR(cues->cueTimer(), 5.0f, kTol)
+        << "and a dropped remark does not restart the quiet time";
     runFor(4.9);
     EXPECT_FALSE(speed());
     runFor(0.2);
@@ -84,7 +85,8 @@ TEST_F(Cues, ARemarkRefusedByTheBoxStillStartsTheQuietTime) {
     get<NewTextBoxMessage>("Job")->StartTextBox();
     runFor(1.0);  // the job line's voice speaks
     cues->PlayAudioCue(cues->speedCues, false);
-    EXPECT_EQ(box->currentMessage(), get<NewTextBoxMessage>("Job")) << "priority 5 does not cut into priority 1";
+    EXPECT_EQ(box->currentMessage(), get<NewTextBoxMessage>("Job"))
+        << "priority 5 does not cut into priority 1";
     EXPECT_FLOAT_EQ(cues->cueTimer(), 15.0f);
 }
 

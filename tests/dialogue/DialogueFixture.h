@@ -34,8 +34,9 @@ protected:
         wav("Audio/Voice/b.wav", 1.5);
         wav("Audio/Voice/c.wav", 1.0);
         wav("Audio/music.wav", 10.0);
-        h.content().write("Languages/english.json",
-                          R"({"zv_a": "Line A", "zv_b": "Line B", "zv_c": "Line C", "zv_d": "Line D"})");
+        h.content().write(
+            "Languages/english.json",
+            R"({"zv_a": "Line A", "zv_b": "Line B", "zv_c": "Line C", "zv_d": "Line D"})");
         // Parameters only: what the tests read is which ones the boxes set.
         h.content().write("Animations/Box.json", R"({
             "parameters": [{"name": "Talk", "type": "trigger"}, {"name": "Idle", "type": "trigger"},
@@ -81,7 +82,8 @@ protected:
         for (platform::Object* root : h->rootObjects()) {
             if (root->name() == path) return root;
             if (path.starts_with(root->name() + "/"))
-                if (platform::Object* c = root->findChild(path.substr(root->name().size() + 1))) return c;
+                if (platform::Object* c = root->findChild(path.substr(root->name().size() + 1)))
+                    return c;
         }
         return nullptr;
     }

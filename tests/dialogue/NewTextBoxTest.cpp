@@ -67,7 +67,8 @@ TEST_F(SpeechBox, OneLineFromRadioOnToClosed) {
     EXPECT_TRUE(anim->getBool("Talk"));
     EXPECT_FALSE(box->interuptable());
 
-    EXPECT_NEAR(runUntil([&] { return radioClip() == "a"; }), 0.5, kTol) << "the voice follows the radio sound";
+    EXPECT_NEAR(runUntil([&] { return radioClip() == "a"; }), 0.5, kTol)
+        << "the voice follows the radio sound";
     EXPECT_FLOAT_EQ(musicVolume(), 0.4f) << "music at half while the voice speaks";
     EXPECT_NEAR(runUntil([&] { return box->interuptable(); }), 2.0, kTol);
     EXPECT_FALSE(anim->getBool("Talk"));
@@ -134,7 +135,8 @@ TEST_F(SpeechBox, TheSamePriorityCutsInToo) {
     runFor(1.0);
     msg("ChainB")->StartTextBox();
     EXPECT_EQ(box->currentMessage(), msg("ChainB"));
-    EXPECT_EQ(radioClip(), "") << "the cut line's voice stops at once, not over the new radio sound";
+    EXPECT_EQ(radioClip(), "")
+        << "the cut line's voice stops at once, not over the new radio sound";
     EXPECT_NEAR(runUntil([&] { return radioClip() == "b"; }), 0.5, kTol);
 }
 
@@ -147,7 +149,8 @@ TEST_F(SpeechBox, TheSameMessageAfterItsVoiceIsSpokenAgain) {
     EXPECT_FALSE(anim->getBool("Idle")) << "the panel's animation starts again";
     EXPECT_NEAR(runUntil([&] { return radioClip() == "a"; }), 0.5, kTol);
     EXPECT_EQ(started("a"), 2);
-    EXPECT_NEAR(runUntil([&] { return anim->getBool("Close"); }), 2.0 + 3.0, kTol) << "its close wait starts over";
+    EXPECT_NEAR(runUntil([&] { return anim->getBool("Close"); }), 2.0 + 3.0, kTol)
+        << "its close wait starts over";
 }
 
 TEST_F(SpeechBox, ALineWithoutAVoiceTalksForTheTimeLeftBefore) {

@@ -52,8 +52,10 @@ TEST_F(SoundTables, JobClearPicksOneOfTheTwoLines) {
         LogCapture log;
         vo->PlayJobClear();
         // Entry 3 is empty in this table: logged and skipped, the last clip stays current.
-        if (log.hasContaining(platform::LogLevel::Warning, "clip 3 is empty")) ++seen[1];
-        else if (vo->currentSound && vo->currentSound->name() == "c") ++seen[0];
+        if (log.hasContaining(platform::LogLevel::Warning, "clip 3 is empty"))
+            ++seen[1];
+        else if (vo->currentSound && vo->currentSound->name() == "c")
+            ++seen[0];
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);

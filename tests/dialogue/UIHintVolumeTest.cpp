@@ -67,7 +67,8 @@ TEST_F(Hints, DrivingThroughAQuietHint) {
     EXPECT_EQ(started("radio_on"), 1);
     EXPECT_TRUE(log.has("Talk length 5.000000"));
 
-    EXPECT_NEAR(runUntil([&] { return !hintBox->isSpeaking; }), 1.0 + 5.0, kTol) << "1 s lead-in, 5 s of talk";
+    EXPECT_NEAR(runUntil([&] { return !hintBox->isSpeaking; }), 1.0 + 5.0, kTol)
+        << "1 s lead-in, 5 s of talk";
     EXPECT_TRUE(log.has("Done talking"));
     EXPECT_TRUE(anim->getBool("Idle"));
     EXPECT_FALSE(anim->getBool("Talk"));
@@ -93,7 +94,8 @@ TEST_F(Hints, LeavingEarlyStartsTheSameClosingWait) {
     platform::LogCapture log;
     hint("Quiet")->onTriggerExit2D(*crate);  // whatever the body
     EXPECT_TRUE(log.has("Close text?"));
-    EXPECT_NEAR(runUntil([&] { return hintBox->isLeaving; }), 2.0, kTol) << "closes before the talk is over";
+    EXPECT_NEAR(runUntil([&] { return hintBox->isLeaving; }), 2.0, kTol)
+        << "closes before the talk is over";
     EXPECT_NEAR(runUntil([&] { return !shown(); }), 1.0, kTol);
     runFor(6.0);
     EXPECT_FALSE(shown()) << "the talk's own close wait finds nothing to reopen";
@@ -135,7 +137,8 @@ TEST_F(Hints, AChainSpeaksItsSecondLineASecondAfterTheFirst) {
     hint("First")->onTriggerExit2D(*sensor);
     EXPECT_NEAR(runUntil([&] { return label() == "Two"; }), 1.0, kTol);
     EXPECT_TRUE(log.has("Next line?"));
-    EXPECT_FALSE(hintBox->isLeaving) << "leaving a line that has a next line does not close the box";
+    EXPECT_FALSE(hintBox->isLeaving)
+        << "leaving a line that has a next line does not close the box";
 
     EXPECT_NEAR(runUntil([&] { return !hintBox->isSpeaking; }), 1.0 + 1.0, kTol);
     EXPECT_NEAR(runUntil([&] { return hintBox->isLeaving; }), 1.0, kTol);

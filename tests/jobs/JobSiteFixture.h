@@ -85,9 +85,10 @@ protected:
         for (auto& p : h->objects()) {
             if (o) break;
             const std::string full = p->path();
-            if (!p->destroyed() && (full == path || (full.size() > path.size() &&
-                                                    full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                                                    full[full.size() - path.size() - 1] == '/')))
+            if (!p->destroyed() &&
+                (full == path || (full.size() > path.size() &&
+                                  full.compare(full.size() - path.size(), path.size(), path) == 0 &&
+                                  full[full.size() - path.size() - 1] == '/')))
                 o = p.get();
         }
         EXPECT_NE(o, nullptr) << path;
@@ -96,7 +97,9 @@ protected:
     wheelwise::JobSite& site() { return *obj("Site").getComponent<wheelwise::JobSite>(); }
     wheelwise::SiteMission& jobA() { return *obj("JobA").getComponent<wheelwise::SiteMission>(); }
     wheelwise::SiteMission& jobB() { return *obj("JobB").getComponent<wheelwise::SiteMission>(); }
-    platform::Collider2D& sensor() { return *obj("Truck/Sensor").getComponent<platform::Collider2D>(); }
+    platform::Collider2D& sensor() {
+        return *obj("Truck/Sensor").getComponent<platform::Collider2D>();
+    }
     wheelwise::NewTextBoxMessage* speaking() {
         return obj("Box").getComponent<wheelwise::NewTextBox>()->currentMessage();
     }

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "jobs/DestinationJob.h"
-#include "platform/PhysicsWorld.h"
 #include "jobs/ResetJobInfo.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
 #include "progress/SaveFileReader.h"
 #include "vehicles/BackVehicle.h"
 #include "vehicles/FollowPlayer.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::optional<Game::Profile> savedProfile(const std::string& folder) {
     std::ifstream in(folder + "/savedGames.gd", std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     auto read = SaveFileReader::read(bytes);
     if (!read) return std::nullopt;
     return read.content->userA;
@@ -56,8 +57,9 @@ TEST_F(JobSiteTest, TheGarbageTruckTextPlaysOncePerScene) {
     std::string scene = jobs_test::kLevel;
     scene.replace(scene.find(R"("siteName": "observatory",)"), 26,
                   R"("siteName": "observatory", "garbageTruckJobText": "@GarbageText",)");
-    scene.replace(scene.find(R"({"name": "Flag")"), 0,
-                  R"({"name": "GarbageText", "components": [{"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_garbage"}]},
+    scene.replace(
+        scene.find(R"({"name": "Flag")"), 0,
+        R"({"name": "GarbageText", "components": [{"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_garbage"}]},
                      {"name": "GarbageTruck", "tag": "Event", "components": [{"class": "GarbageTruckEvent"}, {"class": "BoxCollider2D", "isTrigger": true}]},
                      )");
     load(scene);
@@ -176,8 +178,10 @@ TEST_F(JobSiteTest, ADestinationPassedTwiceFinishesTheNextJobToo) {
 
 TEST_F(JobSiteTest, LinearModeKeepsListOrderAndHidesSetupForOtherVehicles) {
     std::string scene = jobs_test::kLevel;
-    scene.replace(scene.find(R"("siteName": "observatory",)"), 26, R"("siteName": "observatory", "forceLinearJob": true,)");
-    scene.replace(scene.find(R"("jobVehicle": "dumptruck",)"), 26, R"("jobVehicle": "bulldozer",)");  // job A
+    scene.replace(scene.find(R"("siteName": "observatory",)"), 26,
+                  R"("siteName": "observatory", "forceLinearJob": true,)");
+    scene.replace(scene.find(R"("jobVehicle": "dumptruck",)"), 26,
+                  R"("jobVehicle": "bulldozer",)");  // job A
     load(scene);
     EXPECT_EQ(site().activeMission.get(), &jobA()) << "the first job, though it is the bulldozer's";
     EXPECT_TRUE(obj("Site/Bubble/IconA").activeSelf());
@@ -224,7 +228,8 @@ TEST_P(SpecialEndings, TellTheSiteLaterAndHoldThePlayerMeanwhile) {
     platform::Ref<platform::Object> deliveredRef(delivered);
     const double t0 = h->clock().time();
     jobA().JobDone(delivered);
-    EXPECT_FALSE(obj("UI/Drive").getComponent<platform::UISlider>()->interactable) << "locked meanwhile";
+    EXPECT_FALSE(obj("UI/Drive").getComponent<platform::UISlider>()->interactable)
+        << "locked meanwhile";
     if (c.doneBy < 0) {
         runUntil(t0, 5);
         EXPECT_EQ(site().missions.size(), 2u);
@@ -239,13 +244,14 @@ TEST_P(SpecialEndings, TellTheSiteLaterAndHoldThePlayerMeanwhile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecialEndings,
-                         ::testing::Values(EndingCase{"GenericWait", SpecialEvent::generic_wait, false, 1.5},
-                                           EndingCase{"HelicopterSpin", SpecialEvent::helicopter_spin, false, 1.5},
-                                           EndingCase{"Harbor", SpecialEvent::bulldozer_harbor, true, 2.0},
-                                           EndingCase{"HarborWithoutObject", SpecialEvent::bulldozer_harbor, false, -1},
-                                           EndingCase{"Ladder", SpecialEvent::firetruck_ladder, false, -1}),
-                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialEndings,
+    ::testing::Values(EndingCase{"GenericWait", SpecialEvent::generic_wait, false, 1.5},
+                      EndingCase{"HelicopterSpin", SpecialEvent::helicopter_spin, false, 1.5},
+                      EndingCase{"Harbor", SpecialEvent::bulldozer_harbor, true, 2.0},
+                      EndingCase{"HarborWithoutObject", SpecialEvent::bulldozer_harbor, false, -1},
+                      EndingCase{"Ladder", SpecialEvent::firetruck_ladder, false, -1}),
+    [](const auto& p) { return p.param.name; });
 
 TEST_F(JobSiteTest, TheLadderEndingComesThroughHandleFireTruckLadder) {
     load();
@@ -299,8 +305,9 @@ TEST_F(JobSiteTest, DrivingIntoTheSiteAreaOnRealPhysicsStartsTheJobLine) {
     h->addModule<platform::PhysicsWorld>(h.engine());
     std::string scene = jobs_test::kLevel;
     // the truck as a moving body, far left of the site
-    scene.replace(scene.find(R"({"name": "Truck", "components": [)"), 33,
-                  R"({"name": "Truck", "position": [-50, 0], "components": [{"class": "Rigidbody2D", "bodyType": "Kinematic"},)");
+    scene.replace(
+        scene.find(R"({"name": "Truck", "components": [)"), 33,
+        R"({"name": "Truck", "position": [-50, 0], "components": [{"class": "Rigidbody2D", "bodyType": "Kinematic"},)");
     load(scene);
     h.frames(3);
     EXPECT_EQ(speaking(), nullptr);

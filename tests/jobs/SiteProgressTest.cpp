@@ -43,7 +43,6 @@ protected:
     testing_support::HeadlessEngine h;
 };
 
-
 }  // namespace
 
 TEST_F(Bookkeeping, EverySiteNameWritesItsOwnRecordAndLevel) {
@@ -85,7 +84,8 @@ TEST_F(Bookkeeping, EverySiteNameWritesItsOwnRecordAndLevel) {
         EXPECT_EQ(s.GetSaveValue(VehicleType::dumptruck), 1) << r.name;
     }
     EXPECT_FALSE(SiteProgress::levelOf("Observatory")) << "names are compared exactly";
-    EXPECT_FALSE(SiteProgress::levelOf("constructionsite")) << "the office's record name is not a site name";
+    EXPECT_FALSE(SiteProgress::levelOf("constructionsite"))
+        << "the office's record name is not a site name";
 }
 
 TEST_F(Bookkeeping, EveryVehicleKindCountsInItsFieldAndCounter) {
@@ -182,7 +182,8 @@ TEST_F(Bookkeeping, RestoreMarksEveryJobOfASavedVehicleAsDone) {
         EXPECT_FALSE(m->deactivateOnComplete->activeSelf());
     }
     EXPECT_FALSE(push.activeOnComplete->activeSelf());
-    EXPECT_EQ(s.vehicleTotal, -1) << "the last job examined is the second dump-truck job: 1 - 2 jobs";
+    EXPECT_EQ(s.vehicleTotal, -1)
+        << "the last job examined is the second dump-truck job: 1 - 2 jobs";
 }
 
 TEST_F(Bookkeeping, AJobFinishedAfterARestoreBelowZeroStillReadsAsDone) {

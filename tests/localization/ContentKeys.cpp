@@ -20,8 +20,8 @@ std::string keyField(const std::string& cls) {
     return "";
 }
 
-void addUse(ContentScan& scan, const std::string& file, const std::string& where, const std::string& cls,
-            const json& fields) {
+void addUse(ContentScan& scan, const std::string& file, const std::string& where,
+            const std::string& cls, const json& fields) {
     std::string field = keyField(cls);
     if (field.empty() || !fields.is_object()) return;
     auto it = fields.find(field);
@@ -30,7 +30,8 @@ void addUse(ContentScan& scan, const std::string& file, const std::string& where
     scan.uses.push_back({file, where + " " + cls + "." + field, it->get<std::string>()});
 }
 
-void scanObject(ContentScan& scan, const std::string& file, const json& obj, const std::string& parent) {
+void scanObject(ContentScan& scan, const std::string& file, const json& obj,
+                const std::string& parent) {
     if (!obj.is_object()) return;
     std::string name = obj.value("name", std::string("Object"));
     std::string path = parent.empty() ? name : parent + "/" + name;
@@ -44,7 +45,8 @@ void scanObject(ContentScan& scan, const std::string& file, const json& obj, con
             const std::string& target = it.key();
             std::size_t colon = target.rfind(':');
             std::string cls = colon == std::string::npos ? target : target.substr(colon + 1);
-            std::string at = colon == std::string::npos ? path : path + "/" + target.substr(0, colon);
+            std::string at =
+                colon == std::string::npos ? path : path + "/" + target.substr(0, colon);
             addUse(scan, file, at, cls, it.value());
         }
     if (auto kids = obj.find("children"); kids != obj.end() && kids->is_array())
@@ -57,8 +59,8 @@ ContentScan scanContentKeys(const std::string& contentDir) {
     ContentScan scan;
     const fs::path root(contentDir);
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         std::string rel = fs::relative(it->path(), root).generic_string();
         if (rel.starts_with("Languages/")) continue;
@@ -70,9 +72,11 @@ ContentScan scanContentKeys(const std::string& contentDir) {
             scan.unreadable.push_back(rel);
             continue;
         }
-        if (auto objs = doc.find("objects"); doc.is_object() && objs != doc.end() && objs->is_array())
+        if (auto objs = doc.find("objects");
+            doc.is_object() && objs != doc.end() && objs->is_array())
             for (const json& o : *objs) scanObject(scan, rel, o, "");
-        if (auto obj = doc.find("object"); doc.is_object() && obj != doc.end()) scanObject(scan, rel, *obj, "");
+        if (auto obj = doc.find("object"); doc.is_object() && obj != doc.end())
+            scanObject(scan, rel, *obj, "");
     }
     return scan;
 }

@@ -30,7 +30,8 @@ class StartLanguage : public ::testing::Test {
 protected:
     StartLanguage() {
         platform::DataFolder::setOverride(data.str());
-        std::filesystem::copy(testing_support::projectContentDir() + "/Languages", h.content().path() / "Languages");
+        std::filesystem::copy(testing_support::projectContentDir() + "/Languages",
+                              h.content().path() / "Languages");
         h.writeScene("First", R"({"objects": [
             {"name": "Localizer", "components": [{"class": "Localizer"}]},
             {"name": "Detect", "components": [{"class": "DetectDeviceLanguage"}]},
@@ -50,7 +51,8 @@ protected:
     }
     static std::string textIn(const std::string& language, const std::string& key) {
         testing_support::HeadlessEngine e;
-        std::filesystem::copy(testing_support::projectContentDir() + "/Languages", e.content().path() / "Languages");
+        std::filesystem::copy(testing_support::projectContentDir() + "/Languages",
+                              e.content().path() / "Languages");
         auto* l = e->createObject("L").addComponent<Localizer>();
         l->LoadLocalizedData(language);
         return l->GetLocalizedValue(key, Localizer::FormatOptions::DEFAULT);
@@ -67,7 +69,8 @@ TEST_F(StartLanguage, FirstRunOnAFrenchDeviceShowsFrenchAndStoresNothing) {
     EXPECT_EQ(shown, textIn("french", "zv_parentspage_deletesavedata"));
     EXPECT_NE(shown, textIn("english", "zv_parentspage_deletesavedata"));
     EXPECT_FALSE(SettingsStore::inDataFolder().hasKey(SaveLoad::LanguageSelected));
-    EXPECT_FALSE(std::filesystem::exists(SettingsStore::defaultPath())) << "not even an empty store is written";
+    EXPECT_FALSE(std::filesystem::exists(SettingsStore::defaultPath()))
+        << "not even an empty store is written";
 }
 
 TEST_F(StartLanguage, AStoredSpanishWinsOverTheDevice) {
@@ -109,7 +112,8 @@ TEST_F(StartLanguage, ChoosesTheStoredLanguageElseTheDevices) {
         Device::setLanguageOverride(c.device);
         platform::LogCapture log;
         EXPECT_EQ(DetectDeviceLanguage::chooseLanguage(store), c.expected)
-            << "stored " << (c.stored ? std::to_string(*c.stored) : "none") << ", device " << c.device.value_or("?");
+            << "stored " << (c.stored ? std::to_string(*c.stored) : "none") << ", device "
+            << c.device.value_or("?");
         bool outOfRange = c.stored && (*c.stored < 1 || *c.stored > 4);
         EXPECT_EQ(log.hasContaining(platform::LogLevel::Warning, "is not a language"), outOfRange);
     }
@@ -117,7 +121,9 @@ TEST_F(StartLanguage, ChoosesTheStoredLanguageElseTheDevices) {
 
 TEST_F(StartLanguage, WaitsForALocalizerAndActsOnce) {
     Device::setLanguageOverride("pt");
-    h.writeScene("Late", R"({"objects": [{"name": "Detect", "components": [{"class": "DetectDeviceLanguage"}]}]})");
+    h.writeScene(
+        "Late",
+        R"({"objects": [{"name": "Detect", "components": [{"class": "DetectDeviceLanguage"}]}]})");
     ASSERT_TRUE(h->loadSceneNow("Late"));
     h.frames(3);
     EXPECT_FALSE(Localizer::instance);

@@ -34,7 +34,8 @@ std::string readFile(const fs::path& p) {
 }
 
 LanguageTable loadTable(const std::string& language) {
-    fs::path p = fs::path(testing_support::projectContentDir()) / "Languages" / (language + ".json");
+    fs::path p =
+        fs::path(testing_support::projectContentDir()) / "Languages" / (language + ".json");
     std::string error;
     auto table = wheelwise::LanguageTableReader::parse(readFile(p), p.string(), error);
     EXPECT_TRUE(table) << p << ": " << error;
@@ -49,7 +50,8 @@ std::set<char32_t> codePoints(const std::string& s) {
         int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         char32_t cp = n == 1 ? b : b & (0x7F >> n);
         for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+            cp =
+                (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
         out.insert(cp);
         i += static_cast<std::size_t>(n);
     }
@@ -66,19 +68,22 @@ protected:
 
 TEST_F(LanguageFiles, EveryKeyTheContentUsesIsInAllFour) {
     loc_test::ContentScan scan = loc_test::scanContentKeys(testing_support::projectContentDir());
-    EXPECT_TRUE(scan.unreadable.empty()) << "not JSON: " << ::testing::PrintToString(scan.unreadable);
+    EXPECT_TRUE(scan.unreadable.empty())
+        << "not JSON: " << ::testing::PrintToString(scan.unreadable);
     for (const char* k : kCodeKeys) scan.uses.push_back({"(game code)", "parents' page", k});
     for (const auto& use : scan.uses)
         for (const char* l : kLanguages)
             EXPECT_TRUE(tables[l].contains(use.key))
-                << "'" << use.key << "' (" << use.file << ": " << use.where << ") is missing from " << l << ".json";
+                << "'" << use.key << "' (" << use.file << ": " << use.where << ") is missing from "
+                << l << ".json";
 }
 
 TEST_F(LanguageFiles, TheFourFilesHoldTheSameKeys) {
     const LanguageTable& english = tables["english"];
     EXPECT_GT(english.size(), 100u);
     for (const char* l : kLanguages) {
-        for (const auto& [key, text] : english) EXPECT_TRUE(tables[l].contains(key)) << l << " lacks " << key;
+        for (const auto& [key, text] : english)
+            EXPECT_TRUE(tables[l].contains(key)) << l << " lacks " << key;
         for (const auto& [key, text] : tables[l]) {
             EXPECT_TRUE(english.contains(key)) << l << " has " << key << ", which English lacks";
             EXPECT_FALSE(text.empty()) << l << ": " << key << " is empty";
@@ -111,7 +116,8 @@ TEST_F(LanguageFiles, TheRenderersFontHasEveryCharacter) {
             fontPath = c;
             break;
         }
-    ASSERT_FALSE(fontPath.empty()) << "no font installed (scripts/setup installs fonts-dejavu-core)";
+    ASSERT_FALSE(fontPath.empty())
+        << "no font installed (scripts/setup installs fonts-dejavu-core)";
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 24);
     ASSERT_NE(font, nullptr) << TTF_GetError();
@@ -119,7 +125,8 @@ TEST_F(LanguageFiles, TheRenderersFontHasEveryCharacter) {
         for (const auto& [key, text] : tables[l])
             for (char32_t cp : codePoints(text))
                 EXPECT_NE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)), 0)
-                    << fontPath << " lacks U+" << std::hex << static_cast<unsigned>(cp) << " (" << l << ": " << key << ")";
+                    << fontPath << " lacks U+" << std::hex << static_cast<unsigned>(cp) << " (" << l
+                    << ": " << key << ")";
     TTF_CloseFont(font);
     TTF_Quit();
 }

@@ -24,7 +24,8 @@ using Fmt = Localizer::FormatOptions;
 namespace {
 
 // Small tables: what matters is which file answered, and the letters the real ones use.
-constexpr const char* kEnglish = R"({"zv_hello": "Hello, truck!", "zv_blank ": "with a blank", "zv_mixed": "Éclair ça"})";
+constexpr const char* kEnglish =
+    R"({"zv_hello": "Hello, truck!", "zv_blank ": "with a blank", "zv_mixed": "Éclair ça"})";
 constexpr const char* kFrench = R"({"zv_hello": "Bonjour, camion !", "zv_mixed": "éléphant à çà"})";
 constexpr const char* kSpanish = R"({"zv_hello": "¡Hola, camión!"})";
 
@@ -61,7 +62,7 @@ TEST_F(Localization, LooksUpExactKeysAndStylesFoundTexts) {
         {"zv_hello", Fmt::ALL_LOWER_CASE, "hello, truck!"},
         {"zv_mixed", Fmt::ALL_UPPER_CASE, "ÉCLAIR ÇA"},
         {"zv_mixed", Fmt::ALL_LOWER_CASE, "éclair ça"},
-        {"zv_blank ", Fmt::DEFAULT, "with a blank"},         // the blank is part of the key
+        {"zv_blank ", Fmt::DEFAULT, "with a blank"},               // the blank is part of the key
         {"zv_blank", Fmt::DEFAULT, "Key: 'zv_blank' not found!"},  // and is never trimmed away
         {"ZV_HELLO", Fmt::DEFAULT, "Key: 'ZV_HELLO' not found!"},  // case-sensitive
         {" zv_hello", Fmt::DEFAULT, "Key: ' zv_hello' not found!"},
@@ -72,16 +73,23 @@ TEST_F(Localization, LooksUpExactKeysAndStylesFoundTexts) {
         LogCapture log;
         EXPECT_EQ(l.GetLocalizedValue(c.key, c.options), c.expected) << "'" << c.key << "'";
         bool missing = std::string(c.expected).starts_with("Key: ");
-        EXPECT_EQ(log.has(c.expected), missing) << "a missing key logs the text it shows: '" << c.key << "'";
+        EXPECT_EQ(log.has(c.expected), missing)
+            << "a missing key logs the text it shows: '" << c.key << "'";
     }
 }
 
 TEST_F(Localization, CaseStylesCoverTheLettersOfTheFourLanguages) {
-    EXPECT_EQ(Localizer::GetStyledData("àâäçéèêëîïôöùûüÿñáíóúãõœæ", Fmt::ALL_UPPER_CASE), "ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸÑÁÍÓÚÃÕŒÆ");
-    EXPECT_EQ(Localizer::GetStyledData("ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸÑÁÍÓÚÃÕŒÆ", Fmt::ALL_LOWER_CASE), "àâäçéèêëîïôöùûüÿñáíóúãõœæ");
+    EXPECT_EQ(Localizer::GetStyledData("àâäçéèêëîïôöùûüÿñáíóúãõœæ", Fmt::ALL_UPPER_CASE),
+              "ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸÑÁÍÓÚÃÕŒÆ");
+    EXPECT_EQ(Localizer::GetStyledData("ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸÑÁÍÓÚÃÕŒÆ", Fmt::ALL_LOWER_CASE),
+              "àâäçéèêëîïôöùûüÿñáíóúãõœæ");
     // Signs and punctuation stay; so do bytes that are not UTF-8.
     EXPECT_EQ(Localizer::GetStyledData("¡¿«»×÷ß!", Fmt::ALL_UPPER_CASE), "¡¿«»×÷ß!");
-    EXPECT_EQ(Localizer::GetStyledData("a\xff" "b\xc3", Fmt::ALL_UPPER_CASE), "A\xff" "B\xc3");
+    EXPECT_EQ(Localizer::GetStyledData("a\xff"
+                                       "b\xc3",
+                                       Fmt::ALL_UPPER_CASE),
+              "A\xff"
+              "B\xc3");
 }
 
 TEST_F(Localization, WithNoTableTheKeyComesBackTrimmed) {
@@ -105,7 +113,8 @@ TEST_F(Localization, WithoutALocalizerLookupsGiveTheKeyTrimmed) {
 TEST_F(Localization, ALanguageChangeLoadsItsTableAndCallsListenersInOrder) {
     Localizer& l = makeLocalizer();
     std::vector<std::string> calls;
-    int first = l.addLanguageChangedListener([&] { calls.push_back("first:" + l.GetLocalizedValue("zv_hello", Fmt::DEFAULT)); });
+    int first = l.addLanguageChangedListener(
+        [&] { calls.push_back("first:" + l.GetLocalizedValue("zv_hello", Fmt::DEFAULT)); });
     l.addLanguageChangedListener([&] { calls.push_back("second"); });
     LogCapture log;
     l.CurrentLanguage(Lang::French);
@@ -162,7 +171,8 @@ TEST_F(Localization, ABadLanguageFileKeepsThePreviousTable) {
 }
 
 TEST_F(Localization, MembersThatAreNotTextsAreLeftOutOneByOne) {
-    h.content().write("Languages/portuguese.json", R"({"zv_hello": "Olá, caminhão!", "zv_count": 3, "zv_list": ["a"]})");
+    h.content().write("Languages/portuguese.json",
+                      R"({"zv_hello": "Olá, caminhão!", "zv_count": 3, "zv_list": ["a"]})");
     Localizer& l = makeLocalizer();
     LogCapture log;
     l.CurrentLanguage(Lang::Portuguese);
@@ -191,7 +201,9 @@ TEST_F(Localization, AStartLanguageOutsideTheFourIsEnglish) {
 }
 
 TEST_F(Localization, OneLocalizerForTheWholeRun) {
-    h.writeScene("A", R"({"objects": [{"name": "Loc", "components": [{"class": "Localizer", "currentLanguage": "French"}]}]})");
+    h.writeScene(
+        "A",
+        R"({"objects": [{"name": "Loc", "components": [{"class": "Localizer", "currentLanguage": "French"}]}]})");
     h.writeScene("B", R"({"objects": [{"name": "Loc2", "components": [{"class": "Localizer"}]}]})");
     ASSERT_TRUE(h->loadSceneNow("A"));
     Localizer* first = Localizer::instance.get();

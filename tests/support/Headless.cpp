@@ -12,8 +12,8 @@ TempDir::TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
     path_ = std::filesystem::temp_directory_path() /
-            ("wheelwise-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd()));
+            ("wheelwise-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+             "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 
@@ -53,7 +53,11 @@ void HeadlessEngine::frames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine_->runFrame(dt);
 }
 
-std::string projectContentDir() { return WHEELWISE_SOURCE_CONTENT; }
-std::string sharedDir() { return WHEELWISE_SHARED_DIR; }
+std::string projectContentDir() {
+    return WHEELWISE_SOURCE_CONTENT;
+}
+std::string sharedDir() {
+    return WHEELWISE_SHARED_DIR;
+}
 
 }  // namespace testing_support

@@ -24,7 +24,9 @@ public:
     int swings = 0;
     void Swing() { ++swings; }
 };
-WHEELWISE_REGISTER(SwingCounter) { f.op("Swing", &SwingCounter::Swing); }
+WHEELWISE_REGISTER(SwingCounter) {
+    f.op("Swing", &SwingCounter::Swing);
+}
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -65,11 +67,13 @@ TEST(ActionButtonLocks, TimedKindsAndTheirLockTimes) {
         ActionType t;
         float lock;
     };
-    const Case cases[] = {{ActionType::c_swing, 1.5f},  {ActionType::tt_attach, 1.5f}, {ActionType::cm_pour, 4.2f},
-                          {ActionType::dt_dump, 0},     {ActionType::all_wash, 0},     {ActionType::gt_crush, 0},
-                          {ActionType::gt_lift, 0},     {ActionType::bz_push, 0},      {ActionType::ft_hose, 0},
-                          {ActionType::ft_ladder, 0}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(ActionButton::lockTime(c.t), c.lock) << actionTypeName(c.t);
+    const Case cases[] = {{ActionType::c_swing, 1.5f}, {ActionType::tt_attach, 1.5f},
+                          {ActionType::cm_pour, 4.2f}, {ActionType::dt_dump, 0},
+                          {ActionType::all_wash, 0},   {ActionType::gt_crush, 0},
+                          {ActionType::gt_lift, 0},    {ActionType::bz_push, 0},
+                          {ActionType::ft_hose, 0},    {ActionType::ft_ladder, 0}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ActionButton::lockTime(c.t), c.lock) << actionTypeName(c.t);
 }
 
 TEST_F(ButtonTest, SwingingTwiceWithinTheLockSwingsOnce) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/UISlider.h"
 #include "support/Headless.h"
 #include "vehicles/ActionButton.h"
@@ -14,7 +15,6 @@
 #include "vehicles/GearSlider.h"
 #include "vehicles/PhysicsManager.h"
 #include "vehicles/Wheel2D.h"
-#include "platform/Rigidbody2D.h"
 
 using namespace wheelwise;
 
@@ -43,7 +43,8 @@ TEST_F(Bare, SmartMoveDirectionHalvesTheInputAndScalesTheTopSpeed) {
         float dir, vertical, maxSpeed, engine, top;
     };
     // engine: the force of the next physics step (× 0.75 backwards); top: the driven wheel's limit
-    const Case cases[] = {{1, 0.5f, 15, 50, 15}, {-1, -0.5f, 15, -37.5f, 7.5f}, {0.5f, 0.25f, 7.5f, 25, 7.5f}};
+    const Case cases[] = {
+        {1, 0.5f, 15, 50, 15}, {-1, -0.5f, 15, -37.5f, 7.5f}, {0.5f, 0.25f, 7.5f, 25, 7.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);
         car().smartMoveDirection(c.dir);
@@ -74,8 +75,11 @@ TEST(SpeedLimit, LerpsTowardsTheLimitByTheExcess) {
     struct Case {
         float v, limit, dt, want;
     };
-    const Case cases[] = {{-120, 100, 0.02f, -112}, {120, 100, 0.02f, 112}, {100, 100, 0.02f, 100},
-                          {-50, 100, 0.02f, -50},   {200, 100, 0.02f, 100}};  // 0.02 × 100 clamps to 1
+    const Case cases[] = {{-120, 100, 0.02f, -112},
+                          {120, 100, 0.02f, 112},
+                          {100, 100, 0.02f, 100},
+                          {-50, 100, 0.02f, -50},
+                          {200, 100, 0.02f, 100}};  // 0.02 × 100 clamps to 1
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CarController2D::limitComponent(c.v, c.limit, c.dt), c.want) << c.v;
 }
@@ -86,8 +90,9 @@ TEST(DeadZone, TheIntervalIsOpenAtBothEnds) {
         float angle;
         bool in;
     };
-    const Case cases[] = {{90, false},  {270, false}, {90.01f, true}, {269.99f, true}, {180, true},
-                          {-180, true}, {0, false},   {360, false},   {450, false},    {-100, true}};
+    const Case cases[] = {{90, false},  {270, false}, {90.01f, true}, {269.99f, true},
+                          {180, true},  {-180, true}, {0, false},     {360, false},
+                          {450, false}, {-100, true}};
     for (const Case& c : cases) EXPECT_EQ(inDeadZone(d, c.angle), c.in) << c.angle;
 }
 
@@ -138,10 +143,12 @@ TEST(FollowPlayer, MovesAShareOfTheWayEachPhysicsStep) {
 }
 
 TEST(CameraFollow2D, KeepsTheViewInsideTheTerrain) {
-    EXPECT_FLOAT_EQ(CameraFollow2D::clampX(-50, 0, 100, 20), 10) << "left of the start: half a view in";
+    EXPECT_FLOAT_EQ(CameraFollow2D::clampX(-50, 0, 100, 20), 10)
+        << "left of the start: half a view in";
     EXPECT_FLOAT_EQ(CameraFollow2D::clampX(50, 0, 100, 20), 50);
     EXPECT_FLOAT_EQ(CameraFollow2D::clampX(99, 0, 100, 20), 90);
-    EXPECT_FLOAT_EQ(CameraFollow2D::clampX(5, 0, 10, 20), 0) << "narrower than the view: the right bound wins";
+    EXPECT_FLOAT_EQ(CameraFollow2D::clampX(5, 0, 10, 20), 0)
+        << "narrower than the view: the right bound wins";
 }
 
 TEST(Wheel2D, DrivesAlongTheGroundUnderIt) {
@@ -149,7 +156,10 @@ TEST(Wheel2D, DrivesAlongTheGroundUnderIt) {
         platform::Vec2 normal, want;
     };
     const float s = std::sqrt(0.5f);
-    const Case cases[] = {{{0, 1}, {1, 0}}, {{0, 3}, {1, 0}}, {{-s, s}, {s, s}}, {{0, 0}, {0, 0}},
+    const Case cases[] = {{{0, 1}, {1, 0}},
+                          {{0, 3}, {1, 0}},
+                          {{-s, s}, {s, s}},
+                          {{0, 0}, {0, 0}},
                           {{0, 1e-6f}, {0, 0}}};
     for (const Case& c : cases) {
         const platform::Vec2 d = Wheel2D::driveDirection(c.normal);

@@ -11,8 +11,8 @@
 #include "platform/UISlider.h"
 #include "vehicles/GearSlider.h"
 
-using vehicles_test::VehicleWorld;
 using vehicles_test::cameraJson;
+using vehicles_test::VehicleWorld;
 
 namespace {
 
@@ -34,7 +34,8 @@ class DriveTest : public VehicleWorld {
 protected:
     void SetUp() override {
         VehicleWorld::SetUp();
-        load(cameraJson() + "," + hillsJson() + "," + vehicles_test::truckJson(0, hillHeight(0) + 1.3f));
+        load(cameraJson() + "," + hillsJson() + "," +
+             vehicles_test::truckJson(0, hillHeight(0) + 1.3f));
         seconds(2);  // settle on the springs
     }
     platform::UISlider& slider() { return *car().vehicleControls.get(); }
@@ -138,7 +139,8 @@ TEST_F(RoofTest, ATruckOnItsRoofIsPutUprightAfterTimeToDeath) {
     }
     ASSERT_GE(flippedAt, 0) << "never upside down";
     ASSERT_TRUE(sawReset) << "no reset within 8 s";
-    EXPECT_GE(car().deathTimer(), car().AngularControlSettings.TimeToDeath) << "reset before TimeToDeath";
+    EXPECT_GE(car().deathTimer(), car().AngularControlSettings.TimeToDeath)
+        << "reset before TimeToDeath";
     EXPECT_TRUE(body().isKinematic()) << "held still while it is put back";
     EXPECT_NEAR(platform::wrapAngle(body().rotation()), 0, 1) << "turned upright at once";
     seconds(3);

@@ -5,8 +5,8 @@
 
 #include "VehicleFixture.h"
 #include "platform/AudioSource.h"
-#include "platform/UISlider.h"
 #include "platform/Log.h"
+#include "platform/UISlider.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/VFXCanvas.h"
 #include "vehicles/VehicleSounds.h"
@@ -25,7 +25,8 @@ protected:
     platform::Object& mud() { return *car().mudCanvas.get(); }
     platform::Object& water() { return *car().waterCanvas.get(); }
     std::string pond(float x) {
-        return R"({"name": "Pond", "tag": "WaterVFX", "layer": 4, "position": [)" + std::to_string(x) +
+        return R"({"name": "Pond", "tag": "WaterVFX", "layer": 4, "position": [)" +
+               std::to_string(x) +
                R"(, 1], "components": [{"class": "BoxCollider2D", "isTrigger": true, "size": [3, 3]}]})";
     }
     // Moves the whole rig (the parent of the body, wheels and pivots).
@@ -48,7 +49,8 @@ TEST_F(ScreenEffectsTest, AFallOntoDirtSplashesMudAndTheButtonComesBackAfter30Se
     seconds(26.5);  // about 28 s after the landing
     EXPECT_EQ(button().CurrentState(), ActionType::all_wash) << "still washing before 30 s";
     seconds(3);
-    EXPECT_EQ(button().CurrentState(), ActionType::dt_dump) << "back to the bed 30 s after the landing";
+    EXPECT_EQ(button().CurrentState(), ActionType::dt_dump)
+        << "back to the bed 30 s after the landing";
     EXPECT_TRUE(mud().activeSelf()) << "the mud stays until wiped";
 }
 
@@ -71,12 +73,13 @@ TEST_F(ScreenEffectsTest, WashingWipesTheMudAndReturnsTheButton) {
 }
 
 TEST_F(ScreenEffectsTest, WaterShowsItsOverlayOncePerVehicleAndSplashesEveryTime) {
-    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) + "," +
-         pond(20));
+    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) +
+         "," + pond(20));
     seconds(1);
     auto* sounds = car().sounds();
     ASSERT_NE(sounds, nullptr);
-    const platform::AudioClipRef splash = sounds->clipFor(wheelwise::SoundState::vehicle_crash_water);
+    const platform::AudioClipRef splash =
+        sounds->clipFor(wheelwise::SoundState::vehicle_crash_water);
     ASSERT_NE(splash, nullptr);
     moveRig({20, 0});
     steps(2);
@@ -98,8 +101,8 @@ TEST_F(ScreenEffectsTest, WaterShowsItsOverlayOncePerVehicleAndSplashesEveryTime
 }
 
 TEST_F(ScreenEffectsTest, AfterWaterTheButtonComesBackAfter8Seconds) {
-    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) + "," +
-         pond(20));
+    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) +
+         "," + pond(20));
     seconds(1);
     moveRig({20, 0});
     steps(2);
@@ -113,7 +116,8 @@ TEST_F(ScreenEffectsTest, AfterWaterTheButtonComesBackAfter8Seconds) {
 // A landing in mud while the water overlay shows: the mud is not shown (the button already
 // washes), so the next wash must still wipe the water.
 TEST_F(ScreenEffectsTest, MudLandingWhileWaterShowsKeepsTheWaterAsWhatTheWashWipes) {
-    load(cameraJson() + "," + flatJson("Dirt", -40, 40, 0, "Dirt") + "," + truckJson(0, 1.3f) + "," + pond(20));
+    load(cameraJson() + "," + flatJson("Dirt", -40, 40, 0, "Dirt") + "," + truckJson(0, 1.3f) +
+         "," + pond(20));
     seconds(1);
     moveRig({20, 0});
     steps(2);
@@ -144,8 +148,9 @@ TEST_F(ScreenEffectsTest, SwitchingOffDuringTheResetLeavesTheBodyDynamic) {
 }
 
 TEST_F(ScreenEffectsTest, SwitchingOffDuringTheCrashPauseAllowsTheCrashSoundAgain) {
-    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) +
-         R"(, {"name": "Crate", "position": [4.2, 1.2], "components": [{"class": "BoxCollider2D", "size": [1, 3]}]})");
+    load(
+        cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) +
+        R"(, {"name": "Crate", "position": [4.2, 1.2], "components": [{"class": "BoxCollider2D", "size": [1, 3]}]})");
     seconds(1);
     car().vehicleControls->SetValue(1);
     seconds(1.5);

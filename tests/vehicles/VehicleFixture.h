@@ -10,9 +10,9 @@
 
 #include "app/EngineSetup.h"
 #include "platform/CircleCollider2D.h"
-#include "platform/RenderTarget.h"
 #include "platform/Engine.h"
 #include "platform/ProjectSettings.h"
+#include "platform/RenderTarget.h"
 #include "platform/Rigidbody2D.h"
 #include "support/Headless.h"
 #include "vehicles/CarController2D.h"
@@ -27,9 +27,11 @@ protected:
         const fs::path to = h.content().path();
         for (const char* dir : {"Prefabs/Vehicles", "Animations/Vehicles", "Audio/Vehicles"}) {
             fs::create_directories(to / dir);
-            fs::copy(from / dir, to / dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::copy(from / dir, to / dir,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
-        fs::copy_file(from / "project.json", to / "project.json", fs::copy_options::overwrite_existing);
+        fs::copy_file(from / "project.json", to / "project.json",
+                      fs::copy_options::overwrite_existing);
         std::string error;
         ASSERT_TRUE(settings.load(h.content().str(), error)) << error;
         wheelwise::installEngineModules(h.engine(), settings, wheelwise::EngineSetupOptions{});
@@ -60,15 +62,20 @@ inline std::string cameraJson() {
     return R"({"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],
                "components": [{"class": "Camera", "orthographicSize": 7}, {"class": "FollowPlayer"}]})";
 }
-inline std::string truckJson(float x, float y, float rotation = 0, const std::string& kind = "DumpTruck") {
-    return R"({"template": "Prefabs/Vehicles/)" + kind + R"(", "position": [)" + std::to_string(x) + ", " +
-           std::to_string(y) + "], \"rotation\": " + std::to_string(rotation) + "}";
+inline std::string truckJson(float x, float y, float rotation = 0,
+                             const std::string& kind = "DumpTruck") {
+    return R"({"template": "Prefabs/Vehicles/)" + kind + R"(", "position": [)" + std::to_string(x) +
+           ", " + std::to_string(y) + "], \"rotation\": " + std::to_string(rotation) + "}";
 }
 // Flat ground of one kind from x0 to x1 at height y.
-inline std::string flatJson(const std::string& name, float x0, float x1, float y, const std::string& kind) {
-    return R"({"name": ")" + name + R"(", "components": [{"class": "EdgeCollider2D", "friction": 0.9,
-               "points": [[)" + std::to_string(x0) + ", " + std::to_string(y) + "], [" + std::to_string(x1) + ", " +
-           std::to_string(y) + R"(]]}, {"class": "TerrainInfo", "segmentType": ")" + kind + R"("}]})";
+inline std::string flatJson(const std::string& name, float x0, float x1, float y,
+                            const std::string& kind) {
+    return R"({"name": ")" + name +
+           R"(", "components": [{"class": "EdgeCollider2D", "friction": 0.9,
+               "points": [[)" +
+           std::to_string(x0) + ", " + std::to_string(y) + "], [" + std::to_string(x1) + ", " +
+           std::to_string(y) + R"(]]}, {"class": "TerrainInfo", "segmentType": ")" + kind +
+           R"("}]})";
 }
 
 }  // namespace vehicles_test

@@ -11,7 +11,9 @@ TEST(InputScript, FeedsEventsAtTheirTimesAndEndsAfterTheLast) {
     ASSERT_TRUE(s.parse(R"({"events": [
         {"t": 0.5, "type": "tap", "x": 100, "y": 620},
         {"t": 1.0, "type": "key", "key": "Escape"},
-        {"t": 1.5, "type": "screenshot", "file": "a.png"}]})", "s", err)) << err;
+        {"t": 1.5, "type": "screenshot", "file": "a.png"}]})",
+                        "s", err))
+        << err;
     Input in;
     in.setScreenSize(1280, 720);
     std::vector<std::string> shots;
@@ -48,8 +50,9 @@ TEST(InputScript, AQuickTapInsideOneFrameIsStillSeen) {
 TEST(InputScript, DragMovesThePointerAlongTheWay) {
     InputScript s;
     std::string err;
-    ASSERT_TRUE(s.parse(R"({"events": [{"t": 0, "type": "drag", "from": [0, 0], "to": [100, 0], "duration": 1}]})",
-                        "s", err));
+    ASSERT_TRUE(s.parse(
+        R"({"events": [{"t": 0, "type": "drag", "from": [0, 0], "to": [100, 0], "duration": 1}]})",
+        "s", err));
     Input in;
     std::vector<std::string> shots;
     s.feed(0.5, in, shots);
@@ -65,7 +68,8 @@ TEST(InputScript, RejectsBadScriptsNamingTheEvent) {
     const std::pair<const char*, const char*> cases[] = {
         {"[]", "{\"events\""},
         {R"({"events": [{"type": "tap", "x": 1, "y": 1}]})", "event 0"},
-        {R"({"events": [{"t": 1, "type": "tap", "x": 1, "y": 1}, {"t": 2, "type": "wave"}]})", "event 1"},
+        {R"({"events": [{"t": 1, "type": "tap", "x": 1, "y": 1}, {"t": 2, "type": "wave"}]})",
+         "event 1"},
         {R"({"events": [{"t": 1, "type": "key", "key": "Hyper"}]})", "Hyper"},
         {R"({"events": [{"t": -1, "type": "quit"}]})", "event 0"},
         {R"({"events": [{"t": 1, "type": "screenshot"}]})", "file"},

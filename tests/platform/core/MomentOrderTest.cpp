@@ -49,7 +49,8 @@ TEST_F(MomentOrder, AwakeEnableStartBeforeTheFirstUpdate) {
     EXPECT_EQ(journal()[0], "r:awake");
     EXPECT_EQ(journal()[1], "r:enable");
     h->runFrame(0.02);  // exactly one physics step
-    std::vector<std::string> expected = {"r:awake", "r:enable", "a:start", "a:fixed", "a:update", "a:late"};
+    std::vector<std::string> expected = {"r:awake", "r:enable", "a:start",
+                                         "a:fixed", "a:update", "a:late"};
     EXPECT_EQ(journal(), expected);
 }
 
@@ -59,9 +60,9 @@ TEST_F(MomentOrder, PhysicsHooksComeBeforeContactNotifications) {
     o.addComponent<Recorder>()->label = "a";
     journal().clear();
     h->runFrame(0.04);  // two physics steps
-    std::vector<std::string> expected = {"a:start",  "a:fixed",    "world-step", "a:particle",
-                                         "a:fixed",  "world-step", "a:particle", "a:update",
-                                         "a:late"};
+    std::vector<std::string> expected = {"a:start",    "a:fixed",  "world-step",
+                                         "a:particle", "a:fixed",  "world-step",
+                                         "a:particle", "a:update", "a:late"};
     EXPECT_EQ(journal(), expected);
 }
 
@@ -169,9 +170,12 @@ TEST_F(MomentOrder, SceneObjectsAllExistBeforeAnyAwakeAndStartInFileOrder) {
 }
 
 TEST_F(MomentOrder, SceneChangeHappensAtTheEndOfTheFrame) {
-    h.writeScene("A", R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "label": "a"}]},
+    h.writeScene("A",
+                 R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "label": "a"}]},
                                       {"name": "keep", "persistent": true}]})");
-    h.writeScene("B", R"({"objects": [{"name": "b", "components": [{"class": "Recorder", "label": "b"}]}]})");
+    h.writeScene(
+        "B",
+        R"({"objects": [{"name": "b", "components": [{"class": "Recorder", "label": "b"}]}]})");
     ASSERT_TRUE(h->loadSceneNow("A"));
     h.frames(1);
     journal().clear();
@@ -180,7 +184,9 @@ TEST_F(MomentOrder, SceneChangeHappensAtTheEndOfTheFrame) {
     h->runFrame(1.0 / 60);
     EXPECT_EQ(h->sceneName(), "B");
     // a's whole frame ran before it went; b arrived awake and enabled, starting next frame
-    auto pos = [&](const std::string& s) { return std::find(journal().begin(), journal().end(), s) - journal().begin(); };
+    auto pos = [&](const std::string& s) {
+        return std::find(journal().begin(), journal().end(), s) - journal().begin();
+    };
     EXPECT_LT(pos("a:update"), pos("a:late"));
     EXPECT_LT(pos("a:late"), pos("a:destroy"));
     EXPECT_LT(pos("a:destroy"), pos("b:awake"));

@@ -98,7 +98,8 @@ TEST(SceneFiles, TemplatesNestAndTakeOverrides) {
     EXPECT_EQ(back->getComponent<Recorder>()->label, "back");
     EXPECT_EQ(h->find("Truck/Back/Hub")->getComponent<Recorder>()->count, 7);
     // each instance's inner references point into that instance
-    EXPECT_EQ(back->getComponent<Recorder>()->peer.get(), h->find("Truck/Back/Hub")->getComponent<Recorder>());
+    EXPECT_EQ(back->getComponent<Recorder>()->peer.get(),
+              h->find("Truck/Back/Hub")->getComponent<Recorder>());
     EXPECT_EQ(h->find("Truck/Front")->getComponent<Recorder>()->peer.get(),
               h->find("Truck/Front/Hub")->getComponent<Recorder>());
     EXPECT_NEAR(back->position().x, 4, 1e-5);
@@ -122,12 +123,14 @@ class BadSceneFiles : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadSceneFiles, FailWithOneMessageNamingFileObjectAndField) {
     testing_support::HeadlessEngine h;
-    h.writeTemplate("Prefabs/Self", R"({"object": {"name": "Self", "children": [{"template": "Prefabs/Self"}]}})");
+    h.writeTemplate("Prefabs/Self",
+                    R"({"object": {"name": "Self", "children": [{"template": "Prefabs/Self"}]}})");
     h.writeScene("Bad", GetParam().scene);
     EXPECT_FALSE(h->loadSceneNow("Bad"));
     const std::string& msg = h->lastError();
     EXPECT_NE(msg.find("Bad.json"), std::string::npos) << msg;
-    for (const char* part : GetParam().mustMention) EXPECT_NE(msg.find(part), std::string::npos) << msg;
+    for (const char* part : GetParam().mustMention)
+        EXPECT_NE(msg.find(part), std::string::npos) << msg;
     h.frames(1);
     EXPECT_TRUE(h->objects().empty()) << "nothing of a bad file is left behind";
 }
@@ -137,28 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NotJson", "{", {"not valid JSON"}},
         BadCase{"NoObjects", R"({"things": []})", {"objects"}},
-        BadCase{"WrongFieldType",
-                R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"class": "Recorder", "count": "x"}]}]}]})",
-                {"'a/b'", "'Recorder'", "'count'", "whole number"}},
-        BadCase{"UnknownField", R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "colour": 1}]}]})",
-                {"'a'", "'colour'"}},
-        BadCase{"UnknownClass", R"({"objects": [{"name": "a", "components": [{"class": "Nope"}]}]})", {"'a'", "'Nope'"}},
-        BadCase{"MissingReference",
-                R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "other": "@ghost"}]}]})",
-                {"'a'", "'other'", "ghost"}},
-        BadCase{"ReferenceWithoutComponent",
-                R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "peer": "@b"}]}, {"name": "b"}]})",
-                {"'peer'", "Recorder"}},
-        BadCase{"BadEnum", R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "mode": "Fly"}]}]})",
-                {"'mode'", "Fly"}},
-        BadCase{"EventToMissingOperation",
-                R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "onPress": [{"target": "@a", "call": "Nope"}]}]}]})",
-                {"'onPress'", "Nope"}},
-        BadCase{"LayerOutOfRange", R"({"objects": [{"name": "a", "layer": 40}]})", {"'a'", "layer"}},
-        BadCase{"TemplateContainsItself", R"({"objects": [{"template": "Prefabs/Self"}]})", {"contains itself"}},
-        BadCase{"TemplateMissing", R"({"objects": [{"name": "x", "children": [{"template": "Prefabs/Missing"}]}]})",
+        BadCase{
+            "WrongFieldType",
+            R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"class": "Recorder", "count": "x"}]}]}]})",
+            {"'a/b'", "'Recorder'", "'count'", "whole number"}},
+        BadCase{
+            "UnknownField",
+            R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "colour": 1}]}]})",
+            {"'a'", "'colour'"}},
+        BadCase{"UnknownClass",
+                R"({"objects": [{"name": "a", "components": [{"class": "Nope"}]}]})",
+                {"'a'", "'Nope'"}},
+        BadCase{
+            "MissingReference",
+            R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "other": "@ghost"}]}]})",
+            {"'a'", "'other'", "ghost"}},
+        BadCase{
+            "ReferenceWithoutComponent",
+            R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "peer": "@b"}]}, {"name": "b"}]})",
+            {"'peer'", "Recorder"}},
+        BadCase{
+            "BadEnum",
+            R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "mode": "Fly"}]}]})",
+            {"'mode'", "Fly"}},
+        BadCase{
+            "EventToMissingOperation",
+            R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "onPress": [{"target": "@a", "call": "Nope"}]}]}]})",
+            {"'onPress'", "Nope"}},
+        BadCase{
+            "LayerOutOfRange", R"({"objects": [{"name": "a", "layer": 40}]})", {"'a'", "layer"}},
+        BadCase{"TemplateContainsItself",
+                R"({"objects": [{"template": "Prefabs/Self"}]})",
+                {"contains itself"}},
+        BadCase{"TemplateMissing",
+                R"({"objects": [{"name": "x", "children": [{"template": "Prefabs/Missing"}]}]})",
                 {"Prefabs/Missing"}},
-        BadCase{"TemplateEscapesContent", R"({"objects": [{"template": "../../etc/passwd"}]})", {"not allowed"}}),
+        BadCase{"TemplateEscapesContent",
+                R"({"objects": [{"template": "../../etc/passwd"}]})",
+                {"not allowed"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(SceneFiles, SceneNamesStayInsideTheContentFolder) {
