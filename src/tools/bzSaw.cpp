@@ -4,7 +4,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tools/Tree.h"
+#include "targets/Tree.h"
 #include "vehicles/VehicleSounds.h"
 
 namespace wheelwise {

@@ -12,9 +12,9 @@
 #include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
 #include "progress/SaveLoad.h"
+#include "targets/Tree.h"
 #include "tools/Bulldozer.h"
 #include "tools/JobLevel.h"
-#include "tools/Tree.h"
 #include "tools/bzSaw.h"
 #include "vehicles/VehicleSwitch.h"
 

@@ -7,15 +7,15 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
-#include "tools/Breakable.h"
-#include "tools/BreakableParent.h"
+#include "targets/Breakable.h"
+#include "targets/BreakableParent.h"
+#include "targets/Pushable.h"
+#include "targets/PushableSite.h"
+#include "targets/Tree.h"
+#include "targets/TreeParent.h"
 #include "tools/Bulldozer.h"
 #include "tools/HingeController2D.h"
 #include "tools/JobLevel.h"
-#include "tools/Pushable.h"
-#include "tools/PushableSite.h"
-#include "tools/Tree.h"
-#include "tools/TreeParent.h"
 
 using namespace wheelwise;
 using tools_test::JobLevel;

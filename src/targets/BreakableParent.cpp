@@ -1,8 +1,8 @@
-#include "tools/BreakableParent.h"
+#include "targets/BreakableParent.h"
 
 #include "platform/ComponentRegistry.h"
-#include "tools/Breakable.h"
-#include "tools/ClearingGroup.h"
+#include "targets/Breakable.h"
+#include "targets/ClearingGroup.h"
 
 namespace wheelwise {
 

@@ -1,11 +1,11 @@
-#include "tools/Breakable.h"
+#include "targets/Breakable.h"
 
 #include "jobs/ContactBody.h"
 #include "platform/Collision2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tools/BreakableParent.h"
+#include "targets/BreakableParent.h"
 
 namespace wheelwise {
 

@@ -1,8 +1,8 @@
-#include "tools/TreeParent.h"
+#include "targets/TreeParent.h"
 
 #include "platform/ComponentRegistry.h"
-#include "tools/ClearingGroup.h"
-#include "tools/Tree.h"
+#include "targets/ClearingGroup.h"
+#include "targets/Tree.h"
 
 namespace wheelwise {
 

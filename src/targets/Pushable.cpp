@@ -1,9 +1,9 @@
-#include "tools/Pushable.h"
+#include "targets/Pushable.h"
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Rigidbody2D.h"
-#include "tools/PushableSite.h"
+#include "targets/PushableSite.h"
 
 namespace wheelwise {
 

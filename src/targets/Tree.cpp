@@ -1,4 +1,4 @@
-#include "tools/Tree.h"
+#include "targets/Tree.h"
 
 #include "dialogue/NewTextBoxMessage.h"
 #include "jobs/Collectible.h"
@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
-#include "tools/TreeParent.h"
+#include "targets/TreeParent.h"
 #include "vehicles/VehicleSwitch.h"
 
 namespace wheelwise {

@@ -1,10 +1,10 @@
-#include "tools/PushableSite.h"
+#include "targets/PushableSite.h"
 
 #include "jobs/ContactBody.h"
 #include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
-#include "tools/ClearingGroup.h"
-#include "tools/Pushable.h"
+#include "targets/ClearingGroup.h"
+#include "targets/Pushable.h"
 
 namespace wheelwise {
 
