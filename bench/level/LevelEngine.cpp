@@ -32,9 +32,9 @@ std::string glRendererString() {
 }  // namespace
 
 LevelEngine::LevelEngine() {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wheelwise-level-bench-" + std::to_string(::getpid()) + "-" +
-             std::to_string(g_folders++));
+    data_ =
+        std::filesystem::temp_directory_path() /
+        ("wheelwise-level-bench-" + std::to_string(::getpid()) + "-" + std::to_string(g_folders++));
 }
 
 LevelEngine::~LevelEngine() {

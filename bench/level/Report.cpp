@@ -26,8 +26,8 @@ Result& Report::add(std::string name, std::string title) {
 
 void Report::printTable(std::ostream& out) const {
     out << "machine: " << before_.cores << " cores, load average " << before_.load1 << " / "
-        << before_.load5 << " / " << before_.load15 << " at the start, " << after_.load1
-        << " / " << after_.load5 << " / " << after_.load15 << " at the end\n\n";
+        << before_.load5 << " / " << before_.load15 << " at the start, " << after_.load1 << " / "
+        << after_.load5 << " / " << after_.load15 << " at the end\n\n";
     char line[256];
     std::snprintf(line, sizeof line, "%-34s %10s %10s %10s %10s %7s\n", "", "median ms", "min",
                   "p90", "max", "n");
@@ -39,9 +39,9 @@ void Report::printTable(std::ostream& out) const {
             out << line;
             continue;
         }
-        std::snprintf(line, sizeof line, "%-34s %10.4f %10.4f %10.4f %10.4f %7zu\n",
-                      r.name.c_str(), r.samples.median(), r.samples.min(),
-                      r.samples.quantile(0.9), r.samples.max(), r.samples.count());
+        std::snprintf(line, sizeof line, "%-34s %10.4f %10.4f %10.4f %10.4f %7zu\n", r.name.c_str(),
+                      r.samples.median(), r.samples.min(), r.samples.quantile(0.9), r.samples.max(),
+                      r.samples.count());
         out << line;
         out << "    " << r.title << "\n";
         for (const auto& [k, v] : r.figures) out << "    " << k << " = " << v << "\n";
@@ -52,8 +52,8 @@ void Report::printTable(std::ostream& out) const {
 void Report::printJson(std::ostream& out) const {
     using nlohmann::json;
     auto load = [](const MachineLoad& m) {
-        return json{{"cores", m.cores}, {"load1", m.load1}, {"load5", m.load5},
-                    {"load15", m.load15}};
+        return json{
+            {"cores", m.cores}, {"load1", m.load1}, {"load5", m.load5}, {"load15", m.load15}};
     };
     json doc;
     doc["machine"] = {{"start", load(before_)}, {"end", load(after_)}};

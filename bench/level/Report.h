@@ -13,12 +13,12 @@
 namespace bench {
 
 struct Result {
-    std::string name;     // stable key for scripts: "level1_frame_nodraw", ...
-    std::string title;    // what it is, for people
-    Samples samples;      // milliseconds
+    std::string name;   // stable key for scripts: "level1_frame_nodraw", ...
+    std::string title;  // what it is, for people
+    Samples samples;    // milliseconds
     std::vector<std::pair<std::string, double>> figures;
     std::vector<std::pair<std::string, std::string>> notes;  // text facts ("renderer": "opengl")
-    std::string skipped;  // why it was not measured, or ""
+    std::string skipped;                                     // why it was not measured, or ""
 };
 
 // How busy the machine was: load averages from /proc/loadavg and the number of cores.

@@ -76,14 +76,13 @@ void addDrawStats(Result& r, const LevelEngine& level) {
 void timeFrames(LevelEngine& level, int n, Result& r) {
     level.frames(kWarmFrames);
     for (int i = 0; i < n; ++i) r.samples.add(level.frame());
-    r.figures.emplace_back("real_time_factor",
-                           r.samples.median() > 0 ? 1000.0 * LevelEngine::kFrame /
-                                                        r.samples.median()
-                                                  : 0);
+    r.figures.emplace_back(
+        "real_time_factor",
+        r.samples.median() > 0 ? 1000.0 * LevelEngine::kFrame / r.samples.median() : 0);
 }
 
-void levelFrames(const Args& a, Report& report, const std::string& name,
-                 const std::string& title, LevelEngineOptions options, int frames) {
+void levelFrames(const Args& a, Report& report, const std::string& name, const std::string& title,
+                 LevelEngineOptions options, int frames) {
     Result& r = report.add(name, title);
     LevelEngine level;
     std::string error;
@@ -116,9 +115,8 @@ void physics(const Args& a, Report& report) {
         bareTimes.add(msSince(t0));
     }
     r.figures.emplace_back("bare_ms", bareTimes.median());
-    r.figures.emplace_back("ratio", bareTimes.median() > 0
-                                        ? r.samples.median() / bareTimes.median()
-                                        : 0);
+    r.figures.emplace_back("ratio",
+                           bareTimes.median() > 0 ? r.samples.median() / bareTimes.median() : 0);
 }
 
 void sceneChange(const Args& a, Report& report) {
@@ -147,8 +145,7 @@ void sceneChange(const Args& a, Report& report) {
 }
 
 void save(const Args& a, Report& report) {
-    Result& r =
-        report.add("save", "SaveLoad::Save() as the frame that asks for it waits on it");
+    Result& r = report.add("save", "SaveLoad::Save() as the frame that asks for it waits on it");
     LevelEngine folder;  // a data folder of its own
     LevelEngineOptions options;
     options.contentDir = a.content;
@@ -172,9 +169,9 @@ void scale(const Args& a, Report& report) {
     ScaledLevel scaled(a.content);
     double base = 0, baseObjects = 0;
     for (int k : {1, 2, 4}) {
-        Result& r = report.add("level1_frame_nodraw_x" + std::to_string(k),
-                               "a frame without drawing, Level 1's objects " +
-                                   std::to_string(k) + " times");
+        Result& r = report.add(
+            "level1_frame_nodraw_x" + std::to_string(k),
+            "a frame without drawing, Level 1's objects " + std::to_string(k) + " times");
         std::string error;
         const std::string name = scaled.make(k, error);
         LevelEngine level;
@@ -239,8 +236,7 @@ int main(int argc, char** argv) {
     collect.contentDir = a.content;
     if (a.wants("frame"))
         levelFrames(a, report, "level1_frame_nodraw",
-                    "a Level 1 frame without drawing (items collected, no pixels)", collect,
-                    3000);
+                    "a Level 1 frame without drawing (items collected, no pixels)", collect, 3000);
     if (a.wants("software")) {
         LevelEngineOptions software = collect;
         software.drawing = Drawing::Software;
@@ -256,8 +252,8 @@ int main(int argc, char** argv) {
             LevelEngineOptions window = collect;
             window.drawing = Drawing::Window;
             levelFrames(a, report, "level1_frame_window_opengl_1280x720",
-                        "a Level 1 frame drawn into a window's OpenGL renderer and shown",
-                        window, 300);
+                        "a Level 1 frame drawn into a window's OpenGL renderer and shown", window,
+                        300);
         }
     }
     if (a.wants("physics")) physics(a, report);
