@@ -60,6 +60,12 @@ class Course:
     def pad(self, site):
         return self.by_site[site]
 
+    def hole(self, name):
+        for h in self.holes:
+            if h["name"] == name:
+                return h
+        raise KeyError(f"the course has no hole called {name}")
+
     def height(self, x):
         pads = self.pads
         if x < pads[0]["from"]:  # the start: flat, with its bumps at the far left

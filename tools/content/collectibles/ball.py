@@ -1,7 +1,7 @@
 """The ball to rescue by ladder: white with dark patches."""
 import math
 
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import circle_col, collectible, halo_circle, part, register, shape
 
 def pent(r, cx=0, cy=0, rot=90):
     return [[round(cx + r * math.cos(math.radians(rot + 72 * k)), 3), round(cy + r * math.sin(math.radians(rot + 72 * k)), 3)] for k in range(5)]

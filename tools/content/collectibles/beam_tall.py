@@ -1,5 +1,5 @@
 """A tall beam: an orange steel girder with round holes along it."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import box_col, collectible, halo_box, part, register, shape
 
 # Loads are no longer than the dump truck's bed is long inside (2.36 between tailgate and front
 # wall), so they lie flat in it: a longer one can only stand propped across the bed, on the

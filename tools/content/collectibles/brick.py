@@ -1,5 +1,5 @@
 """A brick: red, with its three holes."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import box_col, collectible, halo_box, part, register, shape
 
 register(collectible("Brick", "brick", 1.0, box_col(1.0, 0.5), [
     part("Body", shape("roundedBox", "#d4553a", 17, size=[1.0, 0.5], cornerRadius=0.06)),

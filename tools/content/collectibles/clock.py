@@ -1,7 +1,7 @@
 """A clock: blue rim, white face, twelve marks, two hands."""
 import math
 
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import circle_col, collectible, halo_circle, part, register, shape
 
 ticks = []
 for i in range(12):

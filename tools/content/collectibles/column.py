@@ -1,5 +1,5 @@
 """A column: base, fluted shaft, capital with scrolls."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import box_col, collectible, halo_box, part, register, shape
 
 register(collectible("Column", "column", 3.0, box_col(1.0, 3.0), [
     part("Shaft", shape("box", "#efe6d2", 16, size=[0.7, 2.5])),

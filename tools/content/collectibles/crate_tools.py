@@ -1,5 +1,5 @@
 """A crate of tools: planks, a cross brace, a hammer poking out of the top."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import box_col, collectible, halo_box, part, register, shape
 
 register(collectible("CrateTools", "crate_tools", 1.5, box_col(1.3, 1.1), [
     part("HammerHandle", shape("roundedBox", "#a0522d", 15, size=[0.14, 0.7], cornerRadius=0.05), [-0.3, 0.6], 18),

@@ -1,5 +1,5 @@
 """A heap of dirt with clods and pebbles."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import collectible, halo_poly, part, poly_col, register, shape
 
 mound = [[-0.85, -0.38], [0.85, -0.38], [0.7, -0.05], [0.42, 0.25], [0.05, 0.38], [-0.35, 0.3], [-0.68, 0.02]]
 register(collectible("Dirt", "dirt", 1.0, poly_col(mound, 0.9), [

@@ -1,5 +1,5 @@
 """Lumber: three boards tied with two red straps (as short as the beam, for the same bed)."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import box_col, collectible, halo_box, part, register, shape
 
 LUMBER_L = 2.2
 boards = []

@@ -1,5 +1,5 @@
 """An obelisk: tapered sandstone, golden tip, carved signs."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import collectible, halo_poly, part, poly_col, register, shape
 
 ob = [[-0.45, -1.5], [0.45, -1.5], [0.3, 1.45], [0, 1.9], [-0.3, 1.45]]
 register(collectible("Obelisk", "obelisk", 3.0, poly_col(ob), [

@@ -1,5 +1,5 @@
 """An elephant statue: grey stone, big ear, trunk, tusk, four legs."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import collectible, halo_poly, part, poly_col, register, shape
 
 el_col = [[-0.95, -0.72], [1.52, -0.72], [1.52, 0.05], [1.2, 0.86], [0.65, 0.86], [-0.95, 0.68]]
 trunk = [[1.22, 0.42], [1.42, 0.12], [1.5, -0.42], [1.34, -0.5], [1.28, -0.08], [1.1, 0.22]]

@@ -1,5 +1,5 @@
 """The telescope lens: brass ring, blue glass, a glint."""
-from . import box_col, circle_col, collectible, halo_box, halo_circle, halo_poly, part, poly_col, register, shape
+from . import circle_col, collectible, halo_circle, part, register, shape
 
 register(collectible("TelescopeLens", "telescope_lens_heli", 1.2, circle_col(0.7), [
     part("Ring", shape("circle", "#d9a441", 16, size=[1.4, 1.4])),

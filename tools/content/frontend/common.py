@@ -3,9 +3,7 @@ with drifting clouds and hills behind them. Everything is laid out on a 1920 x 1
 (matchWidthOrHeight 0.5), so 1280 x 720 is the same picture at two thirds, and a 20:9 phone
 gets a wider canvas with the same controls. Where the big buttons sit (for scripted taps) is
 listed in docs/content.md."""
-from ..palette import INK
 from ..scene import canvas, obj, stretch, ui_image, ui_rect
-from ..scene import call, label  # noqa: F401  (the scenes' modules take them from here with the rest)
 
 PIC = "Pictures/UI/"
 
@@ -80,21 +78,6 @@ def canvas_object(name, children, order=0, components=None):
 def leave_button(sfx="@MenuSFX", music="@Music"):
     return [{"class": "StartButton", "MenuSFX": sfx, "MusicPlayer": music, "loadingScreen": None},
             {"class": "StateTransition"}]
-
-
-def scenery(vehicles=True):
-    """Sky, clouds drifting, two layers of hills."""
-    kids = [obj("Sky", [stretch(), picture("sky")])]
-    for i, (x, y, w, speed) in enumerate([(-560, -120, 360, 46), (420, -210, 300, 60), (860, -90, 240, 52),
-                                          (-100, -60, 260, 70)]):
-        kids.append(obj(f"Cloud{i + 1}", [ui_rect((0.5, 1), (x, y), (w, w / 2)), picture("cloud"),
-                                          {"class": "Animator", "controller": "Animations/UI/CloudDrift.json",
-                                           "speed": 40 / speed}]))
-    kids.append(obj("HillsFar", [ui_rect((0, 0), (0, 0), (0, 600), pivot=(0.5, 0), anchor_max=(1, 0)),
-                                 picture("hills_far")]))
-    kids.append(obj("HillsNear", [ui_rect((0, 0), (0, -20), (0, 360), pivot=(0.5, 0), anchor_max=(1, 0)),
-                                  picture("hills_near")]))
-    return kids
 
 
 def scenery(vehicles=True):

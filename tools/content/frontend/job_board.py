@@ -1,9 +1,10 @@
 """The job board, content/scenes/Job Board.json: the vehicle chooser and one button per level
 with its star."""
 from ..files import write
-from .common import (ALL_VEHICLES, CHOOSER, INK, LEVELS, PIC, button, call, camera, canvas_object, label, leave_button,
-                     level_scene, localizer, menu_sfx, music, obj, picture, round_button, scenery, stretch, ui_image,
-                     ui_rect)
+from ..palette import INK
+from ..scene import call, label, obj, stretch, ui_image, ui_rect
+from .common import (ALL_VEHICLES, CHOOSER, LEVELS, PIC, button, camera, canvas_object, leave_button, level_scene,
+                     localizer, menu_sfx, music, picture, round_button, scenery)
 
 LEVEL_X = [-585, -195, 195, 585]
 

@@ -1,7 +1,7 @@
 """The job sites' pause button, pause panel and back key, content/Prefabs/UI/PauseMenu.json."""
 from ..files import write
-from ..scene import canvas
-from .common import CHOOSER, button, call, label, obj, picture, round_button, stretch, ui_image, ui_rect
+from ..scene import call, canvas, label, obj, stretch, ui_image, ui_rect
+from .common import CHOOSER, button, picture, round_button
 
 
 def write_all():

@@ -1,7 +1,6 @@
 """The full-screen fade of a vehicle change, content/Prefabs/UI/ScreenFade.json."""
 from ..files import write
-from ..scene import canvas
-from .common import obj, stretch, ui_image
+from ..scene import canvas, obj, stretch, ui_image
 
 
 def write_all():

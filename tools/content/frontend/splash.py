@@ -1,6 +1,7 @@
 """The splash, content/scenes/Splash.json: the two logos (the studio's, then the game's)."""
 from ..files import write
-from .common import camera, canvas_object, localizer, picture, ui_image, obj, stretch, ui_rect
+from ..scene import obj, stretch, ui_image, ui_rect
+from .common import camera, canvas_object, localizer, picture
 
 
 def write_all():

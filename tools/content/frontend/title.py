@@ -1,6 +1,7 @@
 """The title, content/scenes/Title.json: the game's logo and one big start button."""
 from ..files import write
-from .common import call, camera, canvas_object, leave_button, localizer, menu_sfx, music, obj, picture, round_button, scenery, ui_image, ui_rect
+from ..scene import call, obj, ui_image, ui_rect
+from .common import camera, canvas_object, leave_button, localizer, menu_sfx, music, picture, round_button, scenery
 
 
 def write_all():

@@ -1,7 +1,6 @@
 """Rubble the fire hose washes away: Debris (a heap, Pushable) and DebrisPile (a PushableSite with
 three heaps)."""
 from . import register
-from ..palette import LINE, OUTLINE
 from ..scene import drawn
 
 WOOD = "#c98b52"

@@ -1,7 +1,7 @@
 """The old shed the bulldozer wears down: ShedWall and ShedRoof (each a Breakable drawn from its
 foot, so it shrinks into the ground) and OldShed (a BreakableParent with two walls and a roof)."""
 from . import register
-from ..palette import LINE, OUTLINE
+from ..palette import OUTLINE
 from ..scene import drawn
 
 WOOD, WOOD_DARK, ROOF = "#c98b52", "#a86f3e", "#d9534f"

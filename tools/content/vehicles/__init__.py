@@ -14,7 +14,8 @@ KINDS = {}
 def register(name, **settings):
     """Registers a vehicle template `name` ("DumpTruck"): kind, action, color, dark, tool, drive,
     tool_fn (the tool's parts), tool_component (the component on the body, or None), mass,
-    wheel_mass, radius, acceleration, max_speed, optional body_points and heli."""
+    wheel_mass, radius, acceleration, max_speed, optional body_points, heli and animations (a
+    function writing the tool's animations)."""
     KINDS[name] = settings
 
 
@@ -27,6 +28,9 @@ def load():
 
 def write_all():
     from ..files import template
-    from .rig import build
+    from .rig import animations, build
+    animations()
     for name, settings in sorted(load().items()):
         template(f"Prefabs/Vehicles/{name}", build(name, settings))
+        if settings.get("animations"):
+            settings["animations"]()

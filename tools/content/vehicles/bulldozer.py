@@ -3,6 +3,7 @@ import math
 
 from . import register
 from ..layers import BODY as LAYER_BODY
+from ..files import write
 from ..scene import drawn
 
 # The bulldozer's blade rides on an arm in front of the body. Its Animator
@@ -72,4 +73,62 @@ def tool_component():
             "sawCollider": "@ROOT/Body/SawArea", "scoop": "@ROOT/Body/Scoop"}
 
 
-register("Bulldozer", kind="bulldozer", action="bz_push", color="#ff8c2a", dark="#d96a10", tool="#ffb347", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.6, wheel_mass=0.7, radius=0.55, acceleration=110, max_speed=22)
+def animations():
+    """The blade (raised, lowered on "Down", raised on "UP"), the saw's spin and the treads."""
+    write("Animations/Tools/BulldozerBlade.json", {'parameters': [{'name': 'Down', 'type': 'trigger'}, {'name': 'UP', 'type': 'trigger'}],
+     'clips': {'raised': {'length': 0.1, 'tracks': [{'path': '', 'property': 'position.y', 'keys': [[0, 0.3]]}]},
+               'lowering': {'length': 0.35,
+                            'tracks': [{'path': '', 'property': 'position.y', 'keys': [[0, 0.3], [0.35, -0.1]]}]},
+               'lowered': {'length': 0.1,
+                           'tracks': [{'path': '', 'property': 'position.y', 'keys': [[0, -0.1]]}]},
+               'raising': {'length': 0.35,
+                           'tracks': [{'path': '', 'property': 'position.y', 'keys': [[0, -0.1], [0.35, 0.3]]}]}},
+     'states': [{'name': 'Raised', 'clip': 'raised'},
+                {'name': 'Lowering', 'clip': 'lowering'},
+                {'name': 'Lowered', 'clip': 'lowered'},
+                {'name': 'Raising', 'clip': 'raising'}],
+     'defaultState': 'Raised',
+     'transitions': [{'from': 'Raised', 'to': 'Lowering', 'conditions': [{'parameter': 'Down'}]},
+                     {'from': 'Raising', 'to': 'Lowering', 'conditions': [{'parameter': 'Down'}]},
+                     {'from': 'Lowering', 'to': 'Raising', 'conditions': [{'parameter': 'UP'}]},
+                     {'from': 'Lowered', 'to': 'Raising', 'conditions': [{'parameter': 'UP'}]},
+                     {'from': 'Lowering', 'to': 'Lowered', 'exitTime': 1},
+                     {'from': 'Raising', 'to': 'Raised', 'exitTime': 1},
+                     {'from': 'Lowered', 'to': 'Lowered', 'conditions': [{'parameter': 'Down'}]},
+                     {'from': 'Raised', 'to': 'Raised', 'conditions': [{'parameter': 'UP'}]}]})
+    write("Animations/Tools/BulldozerSaw.json", {'parameters': [{'name': 'On', 'type': 'trigger'}, {'name': 'Off', 'type': 'trigger'}],
+     'clips': {'off': {'length': 0.1,
+                       'tracks': [{'path': 'Spinner', 'property': 'active', 'keys': [[0, False]]}]},
+               'spin': {'length': 0.3,
+                        'tracks': [{'path': 'Spinner', 'property': 'active', 'keys': [[0, True]]},
+                                   {'path': 'Spinner', 'property': 'rotation', 'keys': [[0, 0], [0.3, -360]]}]}},
+     'states': [{'name': 'Off', 'clip': 'off'}, {'name': 'On', 'clip': 'spin', 'loop': True}],
+     'defaultState': 'Off',
+     'transitions': [{'from': 'Off', 'to': 'On', 'conditions': [{'parameter': 'On'}]},
+                     {'from': 'On', 'to': 'Off', 'conditions': [{'parameter': 'Off'}]},
+                     {'from': 'On', 'to': 'On', 'conditions': [{'parameter': 'On'}]},
+                     {'from': 'Off', 'to': 'Off', 'conditions': [{'parameter': 'Off'}]}]})
+    write("Animations/Tools/BulldozerTreads.json", {'parameters': [{'name': 'speed', 'type': 'float', 'default': 0}],
+     'clips': {'roll': {'length': 1,
+                        'tracks': [{'path': 'Sprocket0', 'property': 'rotation', 'keys': [[0, 0], [1, -360]]},
+                                   {'path': 'Sprocket1', 'property': 'rotation', 'keys': [[0, 0], [1, -360]]}]},
+               'rollBack': {'length': 1,
+                            'tracks': [{'path': 'Sprocket0', 'property': 'rotation', 'keys': [[0, 0], [1, 360]]},
+                                       {'path': 'Sprocket1',
+                                        'property': 'rotation',
+                                        'keys': [[0, 0], [1, 360]]}]}},
+     'states': [{'name': 'Idle'},
+                {'name': 'Forward', 'clip': 'roll', 'loop': True, 'speedParameter': 'speed'},
+                {'name': 'Backward', 'clip': 'rollBack', 'loop': True, 'speed': 2}],
+     'defaultState': 'Idle',
+     'transitions': [{'from': 'Idle', 'to': 'Forward', 'conditions': [{'parameter': 'speed', 'greater': 0.05}]},
+                     {'from': 'Idle', 'to': 'Backward', 'conditions': [{'parameter': 'speed', 'less': -0.05}]},
+                     {'from': 'Forward', 'to': 'Idle', 'conditions': [{'parameter': 'speed', 'less': 0.05}]},
+                     {'from': 'Backward',
+                      'to': 'Idle',
+                      'conditions': [{'parameter': 'speed', 'greater': -0.05}]}]})
+
+
+register("Bulldozer", animations=animations, kind="bulldozer", action="bz_push", color="#ff8c2a",
+         dark="#d96a10", tool="#ffb347", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component,
+         mass=4.6, wheel_mass=0.7, radius=0.55, acceleration=110, max_speed=22)

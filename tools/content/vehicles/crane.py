@@ -2,6 +2,7 @@
 from . import register
 from ..scene import drawn
 
+
 def tool(c):
     return [drawn("Turret", "roundedBox", c["dark"], (-0.9, 0.55), (1.4, 0.8), 8, corner=0.2),
             drawn("Boom", "roundedBox", c["tool"], (-0.1, 2.1), (3.6, 0.32), 9, corner=0.12, rotation=None),
@@ -15,4 +16,6 @@ def tool_component():
     return {"class": "Crane"}
 
 
-register("Crane", kind="crane", action="c_swing", color="#e8413a", dark="#b82a24", tool="#ffd23f", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.4, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=24)
+register("Crane", kind="crane", action="c_swing", color="#e8413a", dark="#b82a24", tool="#ffd23f",
+         drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.4, wheel_mass=0.6,
+         radius=0.62, acceleration=100, max_speed=24)

@@ -64,4 +64,6 @@ def tool_component():
             "bedCollider": "@ROOT/Body/Bed/TailGate", "innerCollider": "@ROOT/Body/BedWedge"}
 
 
-register("DumpTruck", kind="dumptruck", action="dt_dump", color="#ffcc1f", dark="#e0a800", tool="#ffb31f", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, body_points=DUMP_BODY, mass=4.0 - BED_MASS, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)
+register("DumpTruck", kind="dumptruck", action="dt_dump", color="#ffcc1f", dark="#e0a800", tool="#ffb31f",
+         drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, body_points=DUMP_BODY,
+         mass=4.0 - BED_MASS, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)

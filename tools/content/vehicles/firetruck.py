@@ -2,6 +2,7 @@
 from . import register
 from ..scene import drawn
 
+
 def tool(c):
     rungs = [drawn(f"Rung{i}", "box", "#ffffff", (-1.9 + i * 0.45, 1.75), (0.08, 0.3), 11, outline=False)
              for i in range(7)]
@@ -17,4 +18,6 @@ def tool_component():
     return {"class": "FireTruck"}
 
 
-register("FireTruck", kind="firetruck", action="ft_hose", color="#e8413a", dark="#b82a24", tool="#f25a52", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.4, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)
+register("FireTruck", kind="firetruck", action="ft_hose", color="#e8413a", dark="#b82a24", tool="#f25a52",
+         drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.4, wheel_mass=0.6,
+         radius=0.62, acceleration=100, max_speed=30)

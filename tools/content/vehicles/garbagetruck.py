@@ -2,6 +2,7 @@
 from . import register
 from ..scene import drawn
 
+
 def tool(c):
     return [drawn("Hopper", "roundedBox", c["tool"], (-0.95, 0.8), (2.7, 1.55), 8, corner=0.25),
             drawn("Stripe", "box", "#ffffff", (-0.95, 0.55), (2.7, 0.16), 9, outline=False),
@@ -14,4 +15,6 @@ def tool_component():
     return {"class": "GarbageTruck"}
 
 
-register("GarbageTruck", kind="garbagetruck", action="gt_crush", color="#4cc25a", dark="#2f9a3e", tool="#63d46f", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.2, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=28)
+register("GarbageTruck", kind="garbagetruck", action="gt_crush", color="#4cc25a", dark="#2f9a3e",
+         tool="#63d46f", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, mass=4.2,
+         wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=28)

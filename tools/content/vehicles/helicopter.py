@@ -2,6 +2,7 @@
 from . import register
 from ..scene import drawn
 
+
 def tool(c):
     tail = [(-0.6, 0.75), (-3.2, 1.05), (-3.2, 1.35), (-0.6, 1.45)]
     return [drawn("Tail", "polygon", c["color"], points=tail, order=7),
@@ -13,4 +14,6 @@ def tool(c):
             drawn("SkidStrut2", "box", "#5a5a66", (1.1, -0.3), (0.1, 0.45), 6, outline=False)]
 
 
-register("Helicopter", kind="helicopter", action="dt_dump", color="#5ec8ff", dark="#2fa4e0", tool="#5ec8ff", drive="AllWheelDrive", tool_fn=tool, mass=3.0, wheel_mass=0.5, radius=0.5, acceleration=100, max_speed=30, heli=True)
+register("Helicopter", kind="helicopter", action="dt_dump", color="#5ec8ff", dark="#2fa4e0", tool="#5ec8ff",
+         drive="AllWheelDrive", tool_fn=tool, mass=3.0, wheel_mass=0.5, radius=0.5, acceleration=100,
+         max_speed=30, heli=True)

@@ -6,7 +6,7 @@ import math
 
 from ..layers import BODY as LAYER_BODY, SENSOR as LAYER_SENSOR, TAP as LAYER_TAP, WHEEL as LAYER_WHEEL
 from ..palette import BOLT, CHASSIS, EYE, GLASS, HUB, OUTLINE, PUPIL, TYRE
-from ..files import rooted
+from ..files import rooted, write
 from ..scene import blob, drawn, ui_shape
 
 ACTIONS = ["dt_dump", "all_wash", "gt_crush", "gt_lift", "bz_push", "c_swing", "tt_attach", "cm_pour",
@@ -291,3 +291,49 @@ def build(name, c):
     root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]}
     return rooted(root, name)
 
+
+
+def animations():
+    """The rig's animations: the action button's light and the screen overlays' wiper."""
+    # The light round the action button: green and breathing while the tool can be used, off
+    # once pressed, a flash for "LED_Green".
+    write("Animations/Vehicles/ActionButtonLight.json", {'parameters': [{'name': 'TurnGreen', 'type': 'trigger'},
+                    {'name': 'Pressed', 'type': 'trigger'},
+                    {'name': 'LED_Green', 'type': 'trigger'}],
+     'clips': {'off': {'length': 0.15, 'tracks': [{'path': 'Light', 'property': 'opacity', 'keys': [[0, 0]]}]},
+               'on': {'length': 1.0,
+                      'tracks': [{'path': 'Light',
+                                  'property': 'opacity',
+                                  'keys': [[0, 1], [0.5, 0.45], [1.0, 1]]},
+                                 {'path': 'Light',
+                                  'property': 'scale',
+                                  'keys': [[0, 1], [0.5, 1.06], [1.0, 1]]}]},
+               'flash': {'length': 0.6,
+                         'tracks': [{'path': 'Light',
+                                     'property': 'opacity',
+                                     'keys': [[0, 1], [0.3, 0], [0.6, 1]]}]}},
+     'states': [{'name': 'Off', 'clip': 'off'},
+                {'name': 'Green', 'clip': 'on', 'loop': True},
+                {'name': 'Flash', 'clip': 'flash'}],
+     'defaultState': 'Off',
+     'transitions': [{'from': 'Any', 'to': 'Green', 'conditions': [{'parameter': 'TurnGreen'}]},
+                     {'from': 'Any', 'to': 'Off', 'conditions': [{'parameter': 'Pressed'}]},
+                     {'from': 'Any', 'to': 'Flash', 'conditions': [{'parameter': 'LED_Green'}]},
+                     {'from': 'Flash', 'to': 'Off', 'exitTime': 1}]})
+    # A mud or water overlay: fades in; "Wipe" runs the wiper across and calls resetAnim at the end.
+    write("Animations/Vehicles/ScreenWipe.json", {'parameters': [{'name': 'Wipe', 'type': 'bool', 'default': False}],
+     'clips': {'shown': {'length': 0.3,
+                         'tracks': [{'path': 'Splats', 'property': 'opacity', 'keys': [[0, 0], [0.3, 1]]},
+                                    {'path': 'Wiper', 'property': 'active', 'keys': [[0, False]]}]},
+               'wipe': {'length': 1.2,
+                        'tracks': [{'path': 'Wiper', 'property': 'active', 'keys': [[0, True]]},
+                                   {'path': 'Wiper',
+                                    'property': 'rotation',
+                                    'keys': [[0, 70], [0.4, -70], [0.8, 70], [1.2, 0]]},
+                                   {'path': 'Splats',
+                                    'property': 'opacity',
+                                    'keys': [[0, 1], [0.4, 0.55], [0.8, 0.15], [1.1, 0]]}],
+                        'events': [{'time': 1.2, 'call': 'resetAnim'}]}},
+     'states': [{'name': 'Shown', 'clip': 'shown'}, {'name': 'Wiping', 'clip': 'wipe'}],
+     'defaultState': 'Shown',
+     'transitions': [{'from': 'Shown', 'to': 'Wiping', 'conditions': [{'parameter': 'Wipe', 'equals': True}]}]})
