@@ -47,3 +47,20 @@ def controller(clips, states, parameters=(), default=None, transitions=None):
 def loop(name, length, tracks):
     """A controller that plays one looping clip (a bob, a wave, a spin)."""
     return controller({name: clip(length, tracks)}, [state(name.capitalize(), name, loop=True)])
+
+
+def once(name, length, tracks, default=False):
+    """A controller that plays one clip once (a pop, an intro)."""
+    state_name = name.capitalize()
+    return controller({name: clip(length, tracks)}, [state(state_name, name)],
+                      default=state_name if default else None)
+
+
+def on(parameter, to, frm="Any", **condition):
+    """A transition taken when `parameter` is set (a trigger, or a bool with equals=...)."""
+    return {"from": frm, "to": to, "conditions": [{"parameter": parameter, **condition}]}
+
+
+def after(frm, to):
+    """A transition taken when the state's clip has played to its end."""
+    return {"from": frm, "to": to, "exitTime": 1}

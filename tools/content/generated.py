@@ -38,6 +38,14 @@ def run_all(out=None, written=None, quiet=False):
 
 
 def committed_files():
+    """The JSON files under content/scenes, Prefabs and Animations that git tracks (or, outside
+    a checkout, that are there)."""
+    try:
+        r = subprocess.run(["git", "ls-files", "-z", "--"] + [f"content/{top}" for top in CHECKED], cwd=ROOT,
+                           capture_output=True, check=True)
+        return {p[len("content/"):] for p in r.stdout.decode().split("\0") if p.endswith(".json")}
+    except (OSError, subprocess.CalledProcessError):
+        pass
     out = set()
     for top in CHECKED:
         base = os.path.join(SOURCE_CONTENT, top)

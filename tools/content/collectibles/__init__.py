@@ -5,21 +5,19 @@ collider, the Collectible component, the halo "Outline" and the "Drawing") and r
 drawn from flat shapes with soft dark outlines, as a child knows the thing; its halo repeats
 its shape a little larger. The hint arrow, the drop area and the showroom scene are written
 with them (hints.py, showroom.py)."""
-import importlib
 import math
-import pkgutil
 
 from ..layers import LOAD
 from ..palette import HALO, LINE_SMALL
+from ..registry import Registry
 from ..scene import box_collider, circle_collider, placed, polygon_collider
 from ..scene import shape as _shape
 
-TEMPLATES = {}
+TEMPLATES = Registry(__name__, "collectibles", skip=("hints", "showroom"))
 
 
 def register(template):
-    TEMPLATES[template["object"]["name"]] = template
-    return template
+    return TEMPLATES.add(template["object"]["name"], template)
 
 
 def shape(kind, fill, order, **kw):
@@ -77,17 +75,10 @@ def circle_col(r, friction=0.6, bounce=0.0):
     return circle_collider(r, friction=friction, **({"bounciness": bounce} if bounce else {}))
 
 
-def load():
-    for m in pkgutil.iter_modules(__path__):
-        if m.name not in ("hints", "showroom"):
-            importlib.import_module(f"{__name__}.{m.name}")
-    return TEMPLATES
-
-
 def write_all():
     from ..files import write
     from . import hints, showroom
-    for name, t in sorted(load().items()):
+    for name, t in sorted(TEMPLATES.all().items()):
         write(f"Prefabs/Collectibles/{name}.json", t)
     hints.write_all()
     showroom.write_all()

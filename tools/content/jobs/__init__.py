@@ -5,30 +5,15 @@ lines), and the things it needs placed in the level (loads, targets) in their ve
 
 A builder is `def build(level, site, row)`, decorated with `@job_kind("name")`, in its own
 module here (tools/content/jobs/<name>.py); docs/content.md says what each kind's row holds."""
-import importlib
-import pkgutil
+from ..registry import Registry
 
-KINDS = {}
-
-
-def job_kind(name):
-    def add(fn):
-        if name in KINDS:
-            raise ValueError(f"two job kinds are called {name}")
-        KINDS[name] = fn
-        return fn
-    return add
-
-
-def load():
-    for m in pkgutil.iter_modules(__path__):
-        importlib.import_module(f"{__name__}.{m.name}")
-    return KINDS
+KINDS = Registry(__name__, "job kinds")
+job_kind = KINDS.named
 
 
 def build(level, site, row):
-    kinds = KINDS or load()
-    if row["kind"] not in kinds:
-        raise KeyError(f"job {row['site']}/{row['job']}: no job kind {row['kind']!r} "
-                       f"(known: {', '.join(sorted(kinds))})")
-    kinds[row["kind"]](level, site, row)
+    try:
+        builder = KINDS.get(row["kind"])
+    except KeyError as e:
+        raise KeyError(f"job {row['site']}/{row['job']}: {e.args[0]}") from None
+    builder(level, site, row)

@@ -2,127 +2,82 @@
 hint box, the job-complete overlay, the job sounds, the voice player, the music, a cloud) and
 content/Animations/Level/ (the bubble, the boxes, the overlay, what a job builds popping in,
 the drop marker, the flag)."""
-from ..anim import clip, track
+from ..anim import after, clip, controller, event, flag, loop, on, state, track, trigger
 from ..files import template, write
 from ..palette import OUTLINE
 from ..scene import animator, box, canvas, circle, obj, ui_image, ui_rect, ui_text
 
 
+def box_animation(parameters, talk, idle, to_idle, to_talk):
+    """A speech or hint box: pops in when shown, talks, rests, and shrinks away on "Close"."""
+    return controller(
+        {"open": clip(0.3, [track("scale", [[0, 0.3], [0.2, 1.06], [0.3, 1]])]), "talk": talk, "idle": idle,
+         "close": clip(0.4, [track("scale", [[0, 1], [0.1, 1.05], [0.4, 0]])])},
+        [state("Open", "open"), state("Talking", "talk", loop=True), state("Idle", "idle", loop=True),
+         state("Closing", "close")],
+        parameters, "Open",
+        [on("Close", "Closing"), {"from": "Any", "to": "Idle", "conditions": to_idle},
+         {"from": "Open", "to": "Talking", "exitTime": 1, "conditions": to_talk}])
+
+
 def animations():
     # The site's bubble: waits with a slow bob; "Show" (the right vehicle came) pops it up big and
     # bouncy; "Hide" brings it back to waiting. Both triggers may come again in the same state.
-    write("Animations/Level/Bubble.json", {
-        "parameters": [{"name": "Show", "type": "trigger"}, {"name": "Hide", "type": "trigger"}],
-        "clips": {
-            "wait": clip(2.4, [track("position.y", [[0, 0], [1.2, 0.25], [2.4, 0]], path="Float"),
-                               track("scale", [[0, 0.7], [2.4, 0.7]])]),
-            "pop": clip(0.35, [track("scale", [[0, 0.7], [0.2, 1.05], [0.35, 0.92]])]),
-            "big": clip(1.2, [track("scale", [[0, 0.92], [0.6, 0.98], [1.2, 0.92]]),
-                              track("position.y", [[0, 0], [0.6, 0.35], [1.2, 0]], path="Float")]),
-        },
-        "states": [{"name": "Waiting", "clip": "wait", "loop": True},
-                   {"name": "Pop", "clip": "pop"},
-                   {"name": "Big", "clip": "big", "loop": True}],
-        "defaultState": "Waiting",
-        "transitions": [
-            {"from": "Any", "to": "Waiting", "conditions": [{"parameter": "Hide"}], "canTransitionToSelf": True},
-            {"from": "Any", "to": "Pop", "conditions": [{"parameter": "Show"}], "canTransitionToSelf": True},
-            {"from": "Pop", "to": "Big", "exitTime": 1},
-        ],
-    })
+    write("Animations/Level/Bubble.json", controller(
+        {"wait": clip(2.4, [track("position.y", [[0, 0], [1.2, 0.25], [2.4, 0]], path="Float"),
+                            track("scale", [[0, 0.7], [2.4, 0.7]])]),
+         "pop": clip(0.35, [track("scale", [[0, 0.7], [0.2, 1.05], [0.35, 0.92]])]),
+         "big": clip(1.2, [track("scale", [[0, 0.92], [0.6, 0.98], [1.2, 0.92]]),
+                           track("position.y", [[0, 0], [0.6, 0.35], [1.2, 0]], path="Float")])},
+        [state("Waiting", "wait", loop=True), state("Pop", "pop"), state("Big", "big", loop=True)],
+        [trigger("Show"), trigger("Hide")], "Waiting",
+        [dict(on("Hide", "Waiting"), canTransitionToSelf=True), dict(on("Show", "Pop"), canTransitionToSelf=True),
+         after("Pop", "Big")]))
     # The speech box: pops in when shown; the face talks (its mouth opens and shuts) on "Talk",
     # rests on "Idle", and the box shrinks away on "Close". "Talk" comes the moment the box
     # opens, so the pop plays out first; every state holds the box at full size, since a box
     # cut off while closing is reset and opened again.
-    write("Animations/Level/SpeechBox.json", {
-        "parameters": [{"name": "Talk", "type": "trigger"}, {"name": "Idle", "type": "trigger"},
-                       {"name": "Close", "type": "trigger"}],
-        "clips": {
-            "open": clip(0.3, [track("scale", [[0, 0.3], [0.2, 1.06], [0.3, 1]])]),
-            "talk": clip(0.36, [track("scale.y", [[0, 0.4], [0.18, 1.2], [0.36, 0.4]], path="Face/Mouth"),
-                                track("rotation", [[0, -4], [0.18, 4], [0.36, -4]], path="Face"),
-                                track("scale", [[0, 1], [0.36, 1]])]),
-            "idle": clip(0.5, [track("scale.y", [[0, 0.6], [0.5, 0.6]], path="Face/Mouth"),
-                               track("rotation", [[0, 0], [0.5, 0]], path="Face"),
-                               track("scale", [[0, 1], [0.5, 1]])]),
-            "close": clip(0.4, [track("scale", [[0, 1], [0.1, 1.05], [0.4, 0]])]),
-        },
-        "states": [{"name": "Open", "clip": "open"}, {"name": "Talking", "clip": "talk", "loop": True},
-                   {"name": "Idle", "clip": "idle", "loop": True}, {"name": "Closing", "clip": "close"}],
-        "defaultState": "Open",
-        "transitions": [
-            {"from": "Any", "to": "Closing", "conditions": [{"parameter": "Close"}]},
-            {"from": "Any", "to": "Idle", "conditions": [{"parameter": "Idle"}]},
-            {"from": "Open", "to": "Talking", "exitTime": 1, "conditions": [{"parameter": "Talk"}]},
-        ],
-    })
+    write("Animations/Level/SpeechBox.json", box_animation(
+        [trigger("Talk"), trigger("Idle"), trigger("Close")],
+        clip(0.36, [track("scale.y", [[0, 0.4], [0.18, 1.2], [0.36, 0.4]], path="Face/Mouth"),
+                    track("rotation", [[0, -4], [0.18, 4], [0.36, -4]], path="Face"),
+                    track("scale", [[0, 1], [0.36, 1]])]),
+        clip(0.5, [track("scale.y", [[0, 0.6], [0.5, 0.6]], path="Face/Mouth"),
+                   track("rotation", [[0, 0], [0.5, 0]], path="Face"),
+                   track("scale", [[0, 1], [0.5, 1]])]),
+        [{"parameter": "Idle"}], [{"parameter": "Talk"}]))
     # The hint box: the same moves on the bools "Talk", "Idle" and "Close".
-    write("Animations/Level/HintBox.json", {
-        "parameters": [{"name": "Talk", "type": "bool"}, {"name": "Idle", "type": "bool"},
-                       {"name": "Close", "type": "bool"}],
-        "clips": {
-            "open": clip(0.3, [track("scale", [[0, 0.3], [0.2, 1.06], [0.3, 1]])]),
-            "talk": clip(0.8, [track("rotation", [[0, -8], [0.4, 8], [0.8, -8]], path="Bulb"),
-                               track("scale", [[0, 1], [0.8, 1]])]),
-            "idle": clip(0.5, [track("rotation", [[0, 0], [0.5, 0]], path="Bulb"), track("scale", [[0, 1], [0.5, 1]])]),
-            "close": clip(0.4, [track("scale", [[0, 1], [0.1, 1.05], [0.4, 0]])]),
-        },
-        "states": [{"name": "Open", "clip": "open"}, {"name": "Talking", "clip": "talk", "loop": True},
-                   {"name": "Idle", "clip": "idle", "loop": True}, {"name": "Closing", "clip": "close"}],
-        "defaultState": "Open",
-        "transitions": [
-            {"from": "Any", "to": "Closing", "conditions": [{"parameter": "Close"}]},
-            {"from": "Any", "to": "Idle", "conditions": [{"parameter": "Idle"}, {"parameter": "Close", "equals": False}]},
-            {"from": "Open", "to": "Talking", "exitTime": 1,
-             "conditions": [{"parameter": "Talk"}, {"parameter": "Close", "equals": False}]},
-        ],
-    })
+    not_closing = {"parameter": "Close", "equals": False}
+    write("Animations/Level/HintBox.json", box_animation(
+        [flag("Talk"), flag("Idle"), flag("Close")],
+        clip(0.8, [track("rotation", [[0, -8], [0.4, 8], [0.8, -8]], path="Bulb"), track("scale", [[0, 1], [0.8, 1]])]),
+        clip(0.5, [track("rotation", [[0, 0], [0.5, 0]], path="Bulb"), track("scale", [[0, 1], [0.5, 1]])]),
+        [{"parameter": "Idle"}, not_closing], [{"parameter": "Talk"}, not_closing]))
     # The job-complete overlay: the star spins in and the words pop; on "Exit" it all shrinks
     # and the overlay hides itself (Deactivate) at the end.
-    write("Animations/Level/JobComplete.json", {
-        "parameters": [{"name": "Exit", "type": "trigger"}],
-        "clips": {
-            "in": clip(0.6, [track("scale", [[0, 0], [0.35, 1.2], [0.6, 1]], path="Panel"),
-                             track("rotation", [[0, -200], [0.45, 10], [0.6, 0]], path="Panel/Star"),
-                             track("opacity", [[0, 0], [0.3, 0.4]], path="Dim")]),
-            "shine": clip(1.6, [track("scale", [[0, 1], [0.8, 1.08], [1.6, 1]], path="Panel/Star"),
-                                track("rotation", [[0, 0], [1.6, 360]], path="Panel/Rays")]),
-            "out": clip(0.4, [track("scale", [[0, 1], [0.12, 1.1], [0.4, 0]], path="Panel"),
-                              track("opacity", [[0, 0.4], [0.4, 0]], path="Dim")],
-                        [{"time": 0.4, "call": "Deactivate"}]),
-        },
-        "states": [{"name": "In", "clip": "in"}, {"name": "Shine", "clip": "shine", "loop": True},
-                   {"name": "Out", "clip": "out"}],
-        "defaultState": "In",
-        "transitions": [
-            {"from": "In", "to": "Shine", "exitTime": 1},
-            {"from": "Any", "to": "Out", "conditions": [{"parameter": "Exit"}]},
-        ],
-    })
+    write("Animations/Level/JobComplete.json", controller(
+        {"in": clip(0.6, [track("scale", [[0, 0], [0.35, 1.2], [0.6, 1]], path="Panel"),
+                          track("rotation", [[0, -200], [0.45, 10], [0.6, 0]], path="Panel/Star"),
+                          track("opacity", [[0, 0], [0.3, 0.4]], path="Dim")]),
+         "shine": clip(1.6, [track("scale", [[0, 1], [0.8, 1.08], [1.6, 1]], path="Panel/Star"),
+                             track("rotation", [[0, 0], [1.6, 360]], path="Panel/Rays")]),
+         "out": clip(0.4, [track("scale", [[0, 1], [0.12, 1.1], [0.4, 0]], path="Panel"),
+                           track("opacity", [[0, 0.4], [0.4, 0]], path="Dim")], [event(0.4, "Deactivate")])},
+        [state("In", "in"), state("Shine", "shine", loop=True), state("Out", "out")],
+        [trigger("Exit")], "In", [after("In", "Shine"), on("Exit", "Out")]))
     # What a job builds pops up when it appears.
-    write("Animations/Level/BuiltPop.json", {
-        "parameters": [],
-        "clips": {"pop": clip(0.7, [track("scale", [[0, 0], [0.45, 1.15], [0.7, 1]])]),
-                  "rest": clip(1, [track("scale", [[0, 1], [1, 1]])])},
-        "states": [{"name": "Pop", "clip": "pop"}, {"name": "Rest", "clip": "rest", "loop": True}],
-        "defaultState": "Pop",
-        "transitions": [{"from": "Pop", "to": "Rest", "exitTime": 1}],
-    })
+    write("Animations/Level/BuiltPop.json", controller(
+        {"pop": clip(0.7, [track("scale", [[0, 0], [0.45, 1.15], [0.7, 1]])]),
+         "rest": clip(1, [track("scale", [[0, 1], [1, 1]])])},
+        [state("Pop", "pop"), state("Rest", "rest", loop=True)], [], "Pop", [after("Pop", "Rest")]))
     # The marker over a job's drop place: the arrow bobs, the ground stripes breathe.
-    write("Animations/Level/DropMarker.json", {
-        "parameters": [],
-        "clips": {"bob": clip(1.0, [track("position.y", [[0, 0], [0.5, -0.5], [1.0, 0]], path="Arrow/Bob"),
-                                    track("opacity", [[0, 0.55], [0.5, 0.95], [1.0, 0.55]], path="Zone")])},
-        "states": [{"name": "Bob", "clip": "bob", "loop": True}],
-    })
+    write("Animations/Level/DropMarker.json", loop("bob", 1.0, [
+        track("position.y", [[0, 0], [0.5, -0.5], [1.0, 0]], path="Arrow/Bob"),
+        track("opacity", [[0, 0.55], [0.5, 0.95], [1.0, 0.55]], path="Zone")]))
     # A site's flag, once every job there is done: it waves.
-    write("Animations/Level/Flag.json", {
-        "parameters": [],
-        "clips": {"wave": clip(1.2, [track("scale.y", [[0, 1], [0.3, 0.85], [0.6, 1], [0.9, 0.85], [1.2, 1]],
-                                           path="Cloth"),
-                                     track("rotation", [[0, -3], [0.6, 3], [1.2, -3]], path="Cloth")])},
-        "states": [{"name": "Wave", "clip": "wave", "loop": True}],
-    })
+    write("Animations/Level/Flag.json", loop("wave", 1.2, [
+        track("scale.y", [[0, 1], [0.3, 0.85], [0.6, 1], [0.9, 0.85], [1.2, 1]], path="Cloth"),
+        track("rotation", [[0, -3], [0.6, 3], [1.2, -3]], path="Cloth")]))
 
 
 def speech_box():

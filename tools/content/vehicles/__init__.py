@@ -5,10 +5,9 @@ To change a vehicle's tool, edit its module; to add a part, add it to the module
 (the drawing and its bodies, colliders and joints, under the Body) and the component that
 works it to `tool_component`. References inside the template start "@ROOT/" (the root is
 renamed when the template is placed)."""
-import importlib
-import pkgutil
+from ..registry import Registry
 
-KINDS = {}
+KINDS = Registry(__name__, "vehicle templates", skip=("rig",))
 
 
 def register(name, **settings):
@@ -16,21 +15,14 @@ def register(name, **settings):
     tool_fn (the tool's parts), tool_component (the component on the body, or None), mass,
     wheel_mass, radius, acceleration, max_speed, optional body_points, heli and animations (a
     function writing the tool's animations)."""
-    KINDS[name] = settings
-
-
-def load():
-    for m in pkgutil.iter_modules(__path__):
-        if m.name != "rig":
-            importlib.import_module(f"{__name__}.{m.name}")
-    return KINDS
+    KINDS.add(name, settings)
 
 
 def write_all():
     from ..files import template
     from .rig import animations, build
     animations()
-    for name, settings in sorted(load().items()):
+    for name, settings in sorted(KINDS.all().items()):
         template(f"Prefabs/Vehicles/{name}", build(name, settings))
         if settings.get("animations"):
             settings["animations"]()
