@@ -87,8 +87,8 @@ TEST_F(ComponentIndex, FollowsEveryWayInAndOut) {
         {"destroyed: gone at once, before the end of the frame",
          [](Engine& e, Object&, Object&, Object&, Marker& b) { e.destroy(&b); },
          {"a", "c"}},
-        {"its object destroyed", [](Engine& e, Object& A, Object&, Object&,
-                                    Marker&) { e.destroy(&A); },
+        {"its object destroyed",
+         [](Engine& e, Object& A, Object&, Object&, Marker&) { e.destroy(&A); },
          {"c"}},
         {"moved under a parent that is off",
          [](Engine& e, Object&, Object& B, Object&, Marker&) {
@@ -195,9 +195,9 @@ TEST_F(ComponentIndex, ALoopThatChangesTheListMeetsWhatIsThereAsItGoes) {
     for (Marker* m : h->enabled<Marker>()) {
         met.push_back(m->label);
         if (m->label == "a") {
-            h->destroy(b);         // not met any more
-            off.setActive(true);   // met at the end
-            c->setEnabled(true);   // met at the end, though it comes before "late" in the scene
+            h->destroy(b);        // not met any more
+            off.setActive(true);  // met at the end
+            c->setEnabled(true);  // met at the end, though it comes before "late" in the scene
         }
     }
     EXPECT_EQ(met, (Labels{"a", "late", "c"}));
