@@ -60,7 +60,8 @@ void EnterVacuum::start() {
 CarController2D* EnterVacuum::vehicleInUse(CarController2D* entering) const {
     if (VehicleSwitch* s = vSwitch_.get()) {
         const auto index = static_cast<std::size_t>(VehicleSwitch::currentVehicle);
-        platform::Object* body = index < s->vehicleList.size() ? s->vehicleList[index].get() : nullptr;
+        platform::Object* body =
+            index < s->vehicleList.size() ? s->vehicleList[index].get() : nullptr;
         if (CarController2D* v = body ? body->getComponent<CarController2D>() : nullptr) return v;
     }
     return entering ? entering : vehicle_.get();

@@ -35,13 +35,13 @@ class VehicleSwitch;
 
 class EnterVacuum : public platform::Component {
 public:
-    static constexpr float kSlowSpeed = 1;       // units per second: at or below, a long wait
-    static constexpr float kLongWait = 3;        // seconds: slow arrivals and helicopters
-    static constexpr float kShortWait = 1.5f;    // seconds: any other vehicle
-    static constexpr float kFadeInLeft = 3;      // seconds to "FadeIn" in a tube to the left
-    static constexpr float kFadeInRight = 2;     // ... and to the right
+    static constexpr float kSlowSpeed = 1;        // units per second: at or below, a long wait
+    static constexpr float kLongWait = 3;         // seconds: slow arrivals and helicopters
+    static constexpr float kShortWait = 1.5f;     // seconds: any other vehicle
+    static constexpr float kFadeInLeft = 3;       // seconds to "FadeIn" in a tube to the left
+    static constexpr float kFadeInRight = 2;      // ... and to the right
     static constexpr float kFadeOutAfter = 2.5f;  // seconds from "FadeIn" to "FadeOut"
-    static constexpr float kFireTruckEntry = 1;  // seconds before the entrance takes a fire truck
+    static constexpr float kFireTruckEntry = 1;   // seconds before the entrance takes a fire truck
 
     platform::Ref<EnterVacuum> otherSide;
     platform::Ref<DragRigidbody2D> dragger;

@@ -40,16 +40,19 @@ void Tunnel::start() {
     if (platform::Object* camera = engine().findWithTag("MainCamera"))
         cam = camera->getComponent<FollowPlayer>();
     if (!cam)
-        platform::Log::warning("Tunnel " + object().path() +
-                               ": no FollowPlayer on the main camera, the view does not jump along");
+        platform::Log::warning(
+            "Tunnel " + object().path() +
+            ": no FollowPlayer on the main camera, the view does not jump along");
 }
 
-platform::Vec3 Tunnel::exitPoint(const CarController2D& vehicle, const platform::Object& far) const {
+platform::Vec3 Tunnel::exitPoint(const CarController2D& vehicle,
+                                 const platform::Object& far) const {
     const platform::Vec3 there = far.position();
     const platform::Vec3 own = vehicle.object().position();
     if (vehicle.isHelicopter) return {there.x, own.y, there.z};
     if (vehicle.vehicleID == VehicleType::firetruck) {
-        const float past = whichSide == TunnelDirection::left ? -kFireTruckOffset : kFireTruckOffset;
+        const float past =
+            whichSide == TunnelDirection::left ? -kFireTruckOffset : kFireTruckOffset;
         return {there.x + past, own.y, there.z};
     }
     return {there.x, there.y + kRaise, there.z};

@@ -42,7 +42,7 @@ class Tunnel : public platform::Component {
 public:
     using direction = TunnelDirection;
 
-    static constexpr float kExitPush = 12;        // added to the horizontal speed
+    static constexpr float kExitPush = 12;         // added to the horizontal speed
     static constexpr float kFireTruckOffset = 10;  // a fire truck comes out this far past
     static constexpr float kRaise = 0.5f;          // the other mouth's point above its origin
     static constexpr float kBodyRaise = 1;         // the body above that point

@@ -20,10 +20,10 @@ class BuildingManager;
 
 class BuildingPiece : public platform::Component {
 public:
-    static constexpr float kDustDrop = 1.5f;    // units below the piece the dust is made
-    static constexpr float kRemoveAfter = 1;    // seconds from landing to removal
-    static constexpr float kPuffTime = 1;       // seconds the hit effect shows
-    static constexpr float kDustLifetime = 3;   // seconds before a dust cloud is cleared away
+    static constexpr float kDustDrop = 1.5f;   // units below the piece the dust is made
+    static constexpr float kRemoveAfter = 1;   // seconds from landing to removal
+    static constexpr float kPuffTime = 1;      // seconds the hit effect shows
+    static constexpr float kDustLifetime = 3;  // seconds before a dust cloud is cleared away
 
     platform::Ref<platform::Object> vfx;  // may be empty
     std::string dustFX;                   // template of the dust cloud; may be empty

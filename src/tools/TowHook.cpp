@@ -34,7 +34,8 @@ void TowHook::onTriggerEnter2D(platform::Collider2D& other) {
     if (!point.compareTag(kCanTow) || hook || isAttached) return;
     platform::Object* towable = point.parent();
     if (!towable) {
-        platform::Log::warning("TowHook: the tow point " + point.path() + " has no object above it");
+        platform::Log::warning("TowHook: the tow point " + point.path() +
+                               " has no object above it");
         return;
     }
     moving = false;
@@ -142,7 +143,8 @@ platform::Sequence TowHook::WaitToDetach() {
 }
 
 void TowHook::letGo(platform::Object& towed) {
-    if (auto* rb = towed.getComponent<platform::Rigidbody2D>()) rb->setConstraints(true, false, false);
+    if (auto* rb = towed.getComponent<platform::Rigidbody2D>())
+        rb->setConstraints(true, false, false);
     if (auto* controller = towed.getComponent<HingeController2D>()) {
         controller->hingeJointObject.reset();
         controller->setEnabled(false);

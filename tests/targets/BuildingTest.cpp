@@ -44,8 +44,8 @@ const std::string kBuilding = R"(
   {"name": "Building", "position": [0, 3], "components": [
      {"class": "BoxCollider2D", "isTrigger": true, "size": [8, 6], "density": 0},
      {"class": "BuildingManager", "pieces": ["@Plain", "@Puffy", "@Dustless"]}]},
-)" + piece("Plain", -2, 0.5, false) + ",\n" +
-                              piece("Puffy", 0, 0.5, true) + ",\n" +
+)" + piece("Plain", -2, 0.5, false) +
+                              ",\n" + piece("Puffy", 0, 0.5, true) + ",\n" +
                               piece("Dustless", 2, 0.5, false, false);
 
 class Building : public JobLevel {
@@ -54,8 +54,8 @@ protected:
         JobLevel::SetUp();
         h.writeTemplate("Prefabs/Test/Dust", R"({"object": {"name": "Dust"}})");
         load(kBuilding);
-        comp<BuildingManager>("Building").onCleared.addListener(
-            [this](const platform::OperationArg&) { ++cleared; });
+        comp<BuildingManager>("Building")
+            .onCleared.addListener([this](const platform::OperationArg&) { ++cleared; });
         runFor(0.5);  // the pieces stand on the ground: landed before any hit
     }
     BuildingPiece& piece(const std::string& name) { return comp<BuildingPiece>(name); }

@@ -28,7 +28,8 @@ namespace {
 
 // A towable car: origin at its tow point, its body behind it (to the left).
 std::string car(const std::string& name, float x) {
-    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0.62], "components": [
+    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
+           R"(, 0.62], "components": [
       {"class": "Rigidbody2D", "mass": 1.5, "freezeX": true},
       {"class": "BoxCollider2D", "size": [3, 0.9], "offset": [-1.6, -0.15], "friction": 0.2},
       {"class": "HingeJoint2D", "enabled": false, "autoConfigureConnectedAnchor": false},
@@ -64,7 +65,8 @@ const std::string kRig = R"(
   {"name": "Fence", "active": false},
   {"name": "Button", "components": [
      {"class": "ActionButton", "initialState": "dt_dump", "playerVehicle": "@Truck"}]},
-)" + car("Car", -12) + ",\n" + car("Car2", -20);
+)" + car("Car", -12) + ",\n" +
+                         car("Car2", -20);
 
 class TowRig : public JobLevel {
 protected:
@@ -79,8 +81,8 @@ protected:
     // Puts a car's tow point beside the hook (in reach) or far away.
     void placeCar(const std::string& name, bool inReach) {
         platform::Object& c = obj(name);
-        c.setPosition(platform::Vec2{inReach ? -3.2f : -12.0f - (name == "Car2" ? 8.0f : 0.0f),
-                                     0.62f});
+        c.setPosition(
+            platform::Vec2{inReach ? -3.2f : -12.0f - (name == "Car2" ? 8.0f : 0.0f), 0.62f});
         c.getComponent<platform::Rigidbody2D>()->setVelocity({0, 0});
     }
     std::string towaName() {
@@ -105,12 +107,10 @@ TEST_F(TowRig, TheHookAndTheButtonThroughEveryState) {
         {"nothing in reach", [] {}, 0.1, "", false, false, 0, ActionType::dt_dump},
         {"a press with nothing in reach does nothing", press, 0.1, "", false, false, 0,
          ActionType::dt_dump},
-        {"a car comes in reach: the button shows attach",
-         [this] { placeCar("Car", true); }, 0.1, "Car", false, false, 0,
-         ActionType::tt_attach},
-        {"it goes out of reach: forgotten, the button stays",
-         [this] { placeCar("Car", false); }, 0.1, "", false, false, 0,
-         ActionType::tt_attach},
+        {"a car comes in reach: the button shows attach", [this] { placeCar("Car", true); }, 0.1,
+         "Car", false, false, 0, ActionType::tt_attach},
+        {"it goes out of reach: forgotten, the button stays", [this] { placeCar("Car", false); },
+         0.1, "", false, false, 0, ActionType::tt_attach},
         {"back in reach", [this] { placeCar("Car", true); }, 0.1, "Car", false, false, 0,
          ActionType::tt_attach},
         {"press: being pulled onto the hook", press, 0.0, "Car", true, true, 0,
@@ -121,16 +121,14 @@ TEST_F(TowRig, TheHookAndTheButtonThroughEveryState) {
          ActionType::tt_attach},
         {"1 s after the press the arm may rise to 15", [] {}, 0.2, "Car", false, true, 15,
          ActionType::tt_attach},
-        {"another car in reach changes nothing while towing",
-         [this] { placeCar("Car2", true); }, 0.2, "Car", false, true, 15,
-         ActionType::tt_attach},
-        {"and its leaving does not forget the towed car",
-         [this] { placeCar("Car2", false); }, 0.2, "Car", false, true, 15,
-         ActionType::tt_attach},
+        {"another car in reach changes nothing while towing", [this] { placeCar("Car2", true); },
+         0.2, "Car", false, true, 15, ActionType::tt_attach},
+        {"and its leaving does not forget the towed car", [this] { placeCar("Car2", false); }, 0.2,
+         "Car", false, true, 15, ActionType::tt_attach},
         {"press: lowering, the arm's limit back to 0", press, 0.1, "Car", false, true, 0,
          ActionType::tt_attach},
-        {"1 s after the press it is let go, and so in reach again", [] {}, 1.0, "Car", false,
-         false, 0, ActionType::tt_attach},
+        {"1 s after the press it is let go, and so in reach again", [] {}, 1.0, "Car", false, false,
+         0, ActionType::tt_attach},
         {"taken away", [this] { placeCar("Car", false); }, 0.1, "", false, false, 0,
          ActionType::tt_attach},
     };
