@@ -67,7 +67,9 @@ protected:
     }
     CarController2D& truck() { return comp<CarController2D>("DumpTruck/BodyPivot/Body"); }
     platform::Object& truckBody() { return obj("DumpTruck/BodyPivot/Body"); }
-    platform::UISlider& slider() { return comp<platform::UISlider>("DumpTruck/Controls/DriveSlider"); }
+    platform::UISlider& slider() {
+        return comp<platform::UISlider>("DumpTruck/Controls/DriveSlider");
+    }
     EnterVacuum& end(const char* name) { return comp<EnterVacuum>(name); }
     bool locked(CarController2D& v) {
         return v.inTunnel && !v.vehicleControls->interactable &&
@@ -142,9 +144,9 @@ TEST(TubeRelease, TheWaitGoesByTheSpeedsSizeAndTheVehicle) {
         bool helicopter;
         float wait;
     };
-    const Case cases[] = {{0.5f, false, 3}, {1.0f, false, 3}, {2.0f, false, 1.5f},
+    const Case cases[] = {{0.5f, false, 3},     {1.0f, false, 3},  {2.0f, false, 1.5f},
                           {-2.0f, false, 1.5f}, {-0.5f, false, 3}, {-1.0f, false, 3},
-                          {6.0f, true, 3},    {-6.0f, true, 3},   {0, true, 3}};
+                          {6.0f, true, 3},      {-6.0f, true, 3},  {0, true, 3}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(EnterVacuum::releaseWait(c.speed, c.helicopter), c.wait)
             << c.speed << (c.helicopter ? " helicopter" : " truck");

@@ -42,7 +42,8 @@ protected:
     std::string said(const std::function<void()>& call) {
         call();
         platform::Object& box = obj("Hints/HintBox");
-        std::string text = box.activeSelf() ? comp<platform::UIText>("Hints/HintBox/Text").text : "";
+        std::string text =
+            box.activeSelf() ? comp<platform::UIText>("Hints/HintBox/Text").text : "";
         for (const char* f : {"Fact0", "Fact1", "Fact2"}) comp<UIHintVolume>(f).CloseTextBox();
         runFor(1.2);
         return text;
@@ -56,8 +57,9 @@ TEST_F(Facts, ARandomFactIsNeverTheLastOne) {
     EXPECT_EQ(heard, (std::set<std::string>{"fact 0", "fact 1"}));
     EXPECT_EQ(said([this] { facts().PlayRandomFact(VehicleType::bulldozer); }), "fact 1")
         << "a one-fact list gives its only fact";
-    EXPECT_EQ(said([this] { facts().PlayRandomFact(static_cast<int>(VehicleType::dumptruck)); })
-                  .substr(0, 4),
+    EXPECT_EQ(said([this] {
+                  facts().PlayRandomFact(static_cast<int>(VehicleType::dumptruck));
+              }).substr(0, 4),
               "fact")
         << "the scene's call takes the kind's number";
 }
@@ -114,8 +116,8 @@ TEST_F(Bridge, ACrossingSwitchesTheDeckOnWhereItComesInAndOffWhereItGoesOut) {
         float x, y;
         bool deck;
     };
-    const Step steps[] = {{"Car", -8, 1, true},  {"Car", 0, 1, true},   {"Car", 8, 1, false},
-                          {"Car", 20, 1, false}, {"Car", 8, 1, true},   {"Car", -8, 1, false},
+    const Step steps[] = {{"Car", -8, 1, true},    {"Car", 0, 1, true}, {"Car", 8, 1, false},
+                          {"Car", 20, 1, false},   {"Car", 8, 1, true}, {"Car", -8, 1, false},
                           {"Sensor", 8, 1, false}, {"Car", 8, 1, true}, {"Car", 0, -6, false}};
     for (const Step& s : steps) {
         to(s.who, s.x, s.y);
