@@ -36,6 +36,7 @@ namespace {
 constexpr float kFeatherPx = 1.0f;  // the soft edge around filled shapes and lines
 constexpr std::size_t kMaxLayouts = 1024;
 constexpr std::size_t kMaxTriangulations = 256;
+constexpr float kCullMargin = 0.1f;  // of the view's size, on every side
 
 SDL_Color toSdl(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
@@ -223,9 +224,38 @@ void Renderer::sceneLoaded() {
 
 // --- collecting ---------------------------------------------------------------------------------
 
+bool Renderer::viewBox(Vec2& min, Vec2& max, float margin) {
+    const Camera* cam = Camera::main(engine_);
+    if (!cam) return false;
+    const int w = target_->width(), h = target_->height();
+    const Affine2 toWorld = cam->worldToScreenMatrix(w, h).inverse();
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (Vec2 c : {Vec2{0, 0}, Vec2{fw, 0}, Vec2{fw, fh}, Vec2{0, fh}}) {
+        const Vec2 p = toWorld.point(c);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    // Items are drawn where they are between physics steps (and their soft edges reach a
+    // pixel out): a margin keeps anything that might show.
+    const Vec2 pad = (max - min) * margin + Vec2{1, 1};
+    min -= pad;
+    max += pad;
+    return true;
+}
+
 void Renderer::collect() {
     list_.clear();
+    Vec2 viewMin, viewMax;
+    const bool cull = viewBox(viewMin, viewMax, kCullMargin);
     for (Drawable* d : engine_.enabled<Drawable>()) {
+        if (cull && d->followsObject) {
+            Vec2 lo, hi;
+            if (d->worldBounds(lo, hi) &&
+                (hi.x < viewMin.x || lo.x > viewMax.x || hi.y < viewMin.y || lo.y > viewMax.y))
+                continue;  // out of view: no items, no geometry
+        }
         const std::size_t first = list_.items().size();
         list_.begin(sortingLayerRank(d->sortingLayer), d->orderInLayer, DrawSpace::World);
         d->draw(list_);

@@ -143,6 +143,9 @@ private:
     const CachedTriangles& concaveTriangles(const std::vector<Vec2>& outline);
 
     void collect();
+    // The main camera's view in world units (as drawn this frame), grown by `margin` of its
+    // size on every side; false without a camera.
+    bool viewBox(Vec2& min, Vec2& max, float margin);
     void recordPose(const Object& o);
     void rebaseIfMovedOutside(const Object& o);
     void render();
