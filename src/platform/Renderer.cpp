@@ -37,6 +37,9 @@ constexpr float kFeatherPx = 1.0f;  // the soft edge around filled shapes and li
 constexpr std::size_t kMaxLayouts = 1024;
 constexpr std::size_t kMaxTriangulations = 256;
 constexpr float kCullMargin = 0.1f;  // of the view's size, on every side
+// Opaque pictures stretched to at least this many pixels are kept stretched (software only).
+constexpr int kMinStretchedPixels = 256 * 256;
+constexpr std::size_t kMaxStretched = 4;
 
 SDL_Color toSdl(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
@@ -122,6 +125,8 @@ Renderer::Renderer(Engine& engine, RenderSettings settings, std::unique_ptr<Rend
 
 Renderer::~Renderer() {
     // Textures belong to the SDL renderer: free them before it goes.
+    for (Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
+    stretched_.clear();
     layouts_.clear();
     fonts_.reset();
     textures_.reset();
@@ -554,7 +559,7 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
             if (!e.texture) break;
             const Vec2 q[4] = {m.point(d.quad[0]), m.point(d.quad[1]), m.point(d.quad[2]),
                                m.point(d.quad[3])};
-            drawPicture(e.texture, q, d.fill);
+            drawPicture(e.texture, q, d.fill, e.opaque);
             break;
         }
         case DrawItem::Kind::Text:
@@ -621,23 +626,82 @@ void Renderer::drawText(const DrawItem& d, Vec2 anchor, float scale) {
 }
 
 void Renderer::copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored,
-                           Color c) {
+                           Color c, bool opaque) {
     flush();
     auto* t = static_cast<SDL_Texture*>(texture);
     const SDL_Color k = toSdl(c);
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
+    // An opaque picture at full opacity covers what is below: copied, not blended.
+    const bool copy = opaque && k.a == 255;
+    if (copy && angle == 0 && !mirrored && splitOpaque_ && k.r == 255 && k.g == 255 && k.b == 255) {
+        // In software, a large opaque picture stretched the same way frame after frame (the
+        // sky behind the camera) is stretched once and then copied row by row.
+        if (SDL_Texture* s = stretched(t, dst)) {
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                              static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            SDL_RenderCopy(target_->renderer(), s, nullptr, &at);
+            ++stats_.batches;
+            stats_.triangles += 2;
+            return;
+        }
+    }
+    if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     if (angle == 0 && !mirrored) {
         SDL_RenderCopyF(target_->renderer(), t, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(target_->renderer(), t, nullptr, &dst, angle, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
+    if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     ++stats_.batches;
     stats_.triangles += 2;
 }
 
-void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
+SDL_Texture* Renderer::stretched(SDL_Texture* t, const SDL_FRect& dst) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th) || w * h < kMinStretchedPixels) return nullptr;
+    for (Stretched& s : stretched_)
+        if (s.source == t && s.w == w && s.h == h) {
+            s.lastUse = frame_;
+            return s.texture;
+        }
+    SDL_Renderer* r = target_->renderer();
+    // In the format of what it is drawn on, so each frame's copy is a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (SDL_Texture* on = SDL_GetRenderTarget(r)) {
+        SDL_QueryTexture(on, &format, nullptr, nullptr, nullptr);
+    } else if (const SDL_Surface* s = target_->surface()) {
+        format = s->format->format;
+    }
+    SDL_Texture* made = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_SetRenderTarget(r, made);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(r, t, nullptr, &all);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, before);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    if (stretched_.size() >= kMaxStretched) {
+        auto oldest = std::min_element(
+            stretched_.begin(), stretched_.end(),
+            [](const Stretched& a, const Stretched& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        stretched_.erase(oldest);
+    }
+    stretched_.push_back({t, made, w, h, frame_});
+    return made;
+}
+
+void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint, bool opaque) {
     // Corners are bottom left, bottom right, top right, top left of the picture, in pixels.
     const Vec2 ex = q[1] - q[0], ey = q[3] - q[0];
     const float w = ex.length(), h = ey.length();
@@ -650,8 +714,8 @@ void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
         const Vec2 c = (q[0] + q[2]) * 0.5f;
         const double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
         const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;  // y points down in pixels
-        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored,
-                    tint);
+        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored, tint,
+                    opaque);
         return;
     }
     // Sheared by its parents: two textured triangles.

@@ -33,6 +33,7 @@
 #include "Transform.h"
 
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -160,8 +161,19 @@ private:
     const TextBlockLayout& layout(const DrawItem& item, int px, float wrapPx);
     void useTexture(void* texture);
     void untextured(bool opaque);
-    void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c);
-    void drawPicture(void* texture, const Vec2 (&quad)[4], Color tint);
+    void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c,
+                     bool opaque = false);
+    void drawPicture(void* texture, const Vec2 (&quad)[4], Color tint, bool opaque);
+    // The picture stretched to dst's size, made once and kept (software only); nullptr when
+    // not worth it or not possible.
+    SDL_Texture* stretched(SDL_Texture* texture, const SDL_FRect& dst);
+    struct Stretched {
+        SDL_Texture* source;
+        SDL_Texture* texture;
+        int w, h;
+        std::uint64_t lastUse;
+    };
+    std::vector<Stretched> stretched_;
     void setClip(const DrawItem* item, float scale);
     void flush();
     void pushTriangle(Vec2 a, Vec2 b, Vec2 c, Color col);

@@ -57,12 +57,18 @@ TEST_F(Culling, OnlyWhatMayShowIsAskedToDraw) {
     const Case cases[] = {
         {"in the middle", {0, 0}, {1, 1}, platform::ShapeKind::Box, true},
         {"half out on the right", {9, 0}, {1, 1}, platform::ShapeKind::Box, true},
-        {"just past the edge, within the margin", {10, 0}, {0.5f, 0.5f},
-         platform::ShapeKind::Box, true},
+        {"just past the edge, within the margin",
+         {10, 0},
+         {0.5f, 0.5f},
+         platform::ShapeKind::Box,
+         true},
         {"far to the right", {40, 0}, {1, 1}, platform::ShapeKind::Box, false},
         {"far below", {0, -30}, {1, 1}, platform::ShapeKind::Circle, false},
-        {"centred far away but wide enough to reach in", {40, 0}, {70, 1},
-         platform::ShapeKind::RoundedBox, true},
+        {"centred far away but wide enough to reach in",
+         {40, 0},
+         {70, 1},
+         platform::ShapeKind::RoundedBox,
+         true},
     };
     std::vector<CountingShape*> shapes;
     for (const Case& c : cases) shapes.push_back(box(c.at, c.size, c.kind));
