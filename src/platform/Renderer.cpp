@@ -465,7 +465,8 @@ const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Ve
         t.source = outline;
         t.points = outline;
         geometry::removeDuplicates(t.points, true);
-        geometry::triangulate(t.points, t.indices);
+        if (!geometry::triangulateSlabs(t.points, t.fillPoints, t.indices))
+            geometry::triangulate(t.points, t.indices);
         ++stats_.triangulations;
         it = triangleCache_.insert_or_assign(h, std::move(t)).first;
     }
@@ -474,7 +475,8 @@ const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Ve
 }
 
 void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
-                        const std::vector<std::uint32_t>* triangles) {
+                        const std::vector<std::uint32_t>* triangles,
+                        const std::vector<Vec2>* fillPx) {
     if (!triangles) geometry::removeDuplicates(px, true);
     if (px.size() < 3) return;
     useTexture(nullptr);
@@ -484,12 +486,35 @@ void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float 
     if (fill.a > 0) {
         if (!triangles) {
             indices_.clear();
-            geometry::triangulate(px, indices_);
+            fillScratch_.clear();
+            if (px.size() > 4 && geometry::triangulateSlabs(px, fillScratch_, indices_))
+                fillPx = &fillScratch_;
+            else
+                geometry::triangulate(px, indices_);
             triangles = &indices_;
         }
         const std::vector<std::uint32_t>& idx = *triangles;
-        for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
-            pushTriangle(px[idx[i]], px[idx[i + 1]], px[idx[i + 2]], fill);
+        if (fillPx && fill.a >= 1) {
+            // Slabs: SDL's software rasteriser can miss the last column of a triangle, which
+            // shows as a seam between two slabs. Opaque slabs reach one pixel into the next
+            // (the last one stops at the shape's edge), which draws the same colour there.
+            const std::vector<Vec2>& q = *fillPx;
+            for (std::size_t s = 0; s + 3 < q.size(); s += 4) {
+                Vec2 c[4] = {q[s], q[s + 1], q[s + 2], q[s + 3]};
+                if (s + 4 < q.size()) {
+                    const Vec2 top = c[1] - c[0], bottom = c[2] - c[3];
+                    const float lt = top.length(), lb = bottom.length();
+                    if (lt > 1e-4f) c[1] += top / lt;
+                    if (lb > 1e-4f) c[2] += bottom / lb;
+                }
+                pushTriangle(c[0], c[1], c[2], fill);
+                pushTriangle(c[0], c[2], c[3], fill);
+            }
+        } else {
+            const std::vector<Vec2>& at = fillPx ? *fillPx : px;
+            for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+                pushTriangle(at[idx[i]], at[idx[i + 1]], at[idx[i + 2]], fill);
+        }
     }
     const bool hasOutline = outlinePx > 0 && outline.a > 0;
     const float half = hasOutline ? std::max(outlinePx, 1.0f) * 0.5f : 0.0f;
@@ -530,7 +555,13 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
                 const CachedTriangles& t = concaveTriangles(d.points);
                 px.reserve(t.points.size());
                 for (Vec2 p : t.points) px.push_back(m.point(p));
-                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices);
+                const std::vector<Vec2>* fillPx = nullptr;
+                if (!t.fillPoints.empty()) {
+                    placedFill_.clear();
+                    for (Vec2 p : t.fillPoints) placedFill_.push_back(m.point(p));
+                    fillPx = &placedFill_;
+                }
+                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices, fillPx);
                 break;
             }
             px.reserve(d.points.size());

@@ -138,6 +138,8 @@ private:
     struct CachedTriangles {
         std::vector<Vec2> source;  // the outline as given
         std::vector<Vec2> points;  // without repeated points
+        // The fill: triangles into fillPoints (vertical slabs), or into points when empty.
+        std::vector<Vec2> fillPoints;
         std::vector<std::uint32_t> indices;
         std::uint64_t lastUse = 0;
     };
@@ -151,9 +153,11 @@ private:
     void rebaseIfMovedOutside(const Object& o);
     void render();
     void renderItem(const DrawItem& item, const Affine2& toPixels, float scale);
-    // `triangles`: indices into px made beforehand (px then has no repeated points).
+    // `triangles`: indices into px made beforehand (px then has no repeated points), or into
+    // `fillPx` when given.
     void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
-                  const std::vector<std::uint32_t>* triangles = nullptr);
+                  const std::vector<std::uint32_t>* triangles = nullptr,
+                  const std::vector<Vec2>* fillPx = nullptr);
     void strokeOpen(std::vector<Vec2>& px, Color color, float widthPx);
     void strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca,
                Color cb);
@@ -211,7 +215,7 @@ private:
     bool splitOpaque_ = false;
     bool clipOn_ = false;
     int clip_[4] = {};
-    std::vector<Vec2> scratchA_, scratchB_, scratchC_;
+    std::vector<Vec2> scratchA_, scratchB_, scratchC_, fillScratch_, placedFill_;
     std::vector<std::uint32_t> indices_;
     Stats stats_;
 };
