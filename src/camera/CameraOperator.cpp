@@ -39,14 +39,14 @@ void CameraOperator::CameraEvent() {
     FollowPlayer* follow = follower();
     if (!point || !follow) {
         platform::Log::warning("CameraOperator on '" + object().path() + "': no " +
-                               (point ? "following camera" : "point to show") +
-                               "; shot skipped");
+                               (point ? "following camera" : "point to show") + "; shot skipped");
         finish();
         return;
     }
     if (enablePan) {
         // What the camera follows now is the vehicle's focus (unless a shot already runs).
-        if (platform::Object* now = follow->player.get(); now && now != point && now->compareTag("Track"))
+        if (platform::Object* now = follow->player.get();
+            now && now != point && now->compareTag("Track"))
             playerTracker = now;
         if (platform::Object* tracker = playerTracker.get()) {
             tracker->setTag("Untagged");

@@ -31,8 +31,10 @@ bool CameraWeather::cycling() const {
 }
 
 void CameraWeather::start() {
-    if (platform::Object* o = rainWeather.get()) rainP_ = o->getComponent<platform::ParticleEmitter>();
-    if (platform::Object* o = snowWeather.get()) snowP_ = o->getComponent<platform::ParticleEmitter>();
+    if (platform::Object* o = rainWeather.get())
+        rainP_ = o->getComponent<platform::ParticleEmitter>();
+    if (platform::Object* o = snowWeather.get())
+        snowP_ = o->getComponent<platform::ParticleEmitter>();
     if (enableWeather) schedule(true, drawSeconds(minWeatherTime, maxWeatherTime));
 }
 
@@ -90,9 +92,9 @@ void CameraWeather::TurnOffWeather() {
     platform::Object* snow = snowWeather.get();
     // The shower now falling; a rain object still letting its last drops fall is not it.
     const platform::ParticleEmitter* rainEmitter = rainP_.get();
-    const bool raining = rain && rain->activeInHierarchy() &&
-                         (!rainEmitter || rainEmitter->emissionEnabled || !snow ||
-                          !snow->activeInHierarchy());
+    const bool raining =
+        rain && rain->activeInHierarchy() &&
+        (!rainEmitter || rainEmitter->emissionEnabled || !snow || !snow->activeInHierarchy());
     if (raining) {
         setEmission(rainP_.get(), false);
         startSequence("DisableRain", DisableRain());

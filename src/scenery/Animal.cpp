@@ -87,8 +87,7 @@ void Animal::replace() {
                                "': no draggable raccoon to become; it stays");
         return;
     }
-    platform::Object* made =
-        engine().instantiate(raccoonDraggable, object().position().xy(), 0.0f);
+    platform::Object* made = engine().instantiate(raccoonDraggable, object().position().xy(), 0.0f);
     if (!made) {
         platform::Log::warning("Animal on '" + object().path() + "': cannot make '" +
                                raccoonDraggable + "'; it stays");

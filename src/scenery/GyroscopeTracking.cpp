@@ -47,10 +47,10 @@ void GyroscopeTracking::EnableTracking() {
     const auto h = static_cast<float>(in.screenHeight());
     const float cx = w / 2, cy = h / 2;
     const float z = startingPosition_.z - cam->object().position().z;
-    upperLeftBounds_ = cam->screenToWorldPoint(
-        {cx - cx * sizePercentage.x, cy + cy * sizePercentage.y, z});
-    lowerRightBounds_ = cam->screenToWorldPoint(
-        {cx + cx * sizePercentage.x, cy - cy * sizePercentage.y, z});
+    upperLeftBounds_ =
+        cam->screenToWorldPoint({cx - cx * sizePercentage.x, cy + cy * sizePercentage.y, z});
+    lowerRightBounds_ =
+        cam->screenToWorldPoint({cx + cx * sizePercentage.x, cy - cy * sizePercentage.y, z});
     const platform::Vec3 shift =
         cam->screenToWorldPoint({offsetPercentage.x * w, -offsetPercentage.y * h, z}) -
         cam->screenToWorldPoint({0, 0, z});

@@ -16,7 +16,7 @@ namespace wheelwise {
 class KnockableDoor : public platform::Component {
 public:
     int maxKnocks = 3;
-    platform::Ref<platform::Collider2D> collider;  // the door's touch area
+    platform::Ref<platform::Collider2D> collider;       // the door's touch area
     platform::Ref<platform::AudioSource> audioSource;   // the knock
     platform::Ref<platform::AudioSource> audioSource2;  // the answer
 

@@ -33,8 +33,8 @@ public:
     platform::Ref<platform::Object> SoftTouchPopUp;  // the pop-up panel; may be empty
     platform::Ref<CarController2D> playerVehicle;    // may be empty
     platform::Ref<platform::UISlider> gearShiftSlider;
-    platform::Ref<platform::Object> timer;   // the level's timer display; may be empty
-    platform::Ref<VehicleSwitch> vSwitch;    // may be empty
+    platform::Ref<platform::Object> timer;  // the level's timer display; may be empty
+    platform::Ref<VehicleSwitch> vSwitch;   // may be empty
 
     void OpenPopUp();
     void ClosePopUp();

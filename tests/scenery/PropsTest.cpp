@@ -52,10 +52,12 @@ protected:
 }  // namespace
 
 TEST_F(Props, TheDoorAnswersOnEveryMaxKnocksthKnockAndCountsAgainFromZero) {
-    load(std::string(kCamera) + "," +
-         prop("Door", 0, 0,
-              R"({"class": "KnockableDoor", "maxKnocks": 3, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
-         R"(, {"name": "Knock", "components": [{"class": "AudioSource", "clip": "Audio/knock.wav"}]},
+    load(
+        std::string(kCamera) + "," +
+        prop(
+            "Door", 0, 0,
+            R"({"class": "KnockableDoor", "maxKnocks": 3, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
+        R"(, {"name": "Knock", "components": [{"class": "AudioSource", "clip": "Audio/knock.wav"}]},
              {"name": "Answer", "components": [{"class": "AudioSource", "clip": "Audio/answer.wav"}]})");
     auto* door = comp<wheelwise::KnockableDoor>("Door");
     for (int knock = 1; knock <= 9; ++knock) {
@@ -70,10 +72,12 @@ TEST_F(Props, TheDoorAnswersOnEveryMaxKnocksthKnockAndCountsAgainFromZero) {
 }
 
 TEST_F(Props, ADoorWithNoKnocksToWaitForAnswersEveryKnock) {
-    load(std::string(kCamera) + "," +
-         prop("Door", 0, 0,
-              R"({"class": "KnockableDoor", "maxKnocks": 0, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
-         R"(, {"name": "Knock", "components": [{"class": "AudioSource", "clip": "Audio/knock.wav"}]},
+    load(
+        std::string(kCamera) + "," +
+        prop(
+            "Door", 0, 0,
+            R"({"class": "KnockableDoor", "maxKnocks": 0, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
+        R"(, {"name": "Knock", "components": [{"class": "AudioSource", "clip": "Audio/knock.wav"}]},
              {"name": "Answer", "components": [{"class": "AudioSource", "clip": "Audio/answer.wav"}]})");
     tap(0, 0);
     tap(0, 0);
@@ -165,11 +169,13 @@ TEST_F(Props, ABallThudsOnTheGroundButNotAgainWhileTheThudPlays) {
 }
 
 TEST_F(Props, TheSignTellsTheFactOfTheVehicleInUseAndNothingForTheCrane) {
-    load(std::string(kCamera) + "," +
-         prop("Sign", 0, 0,
-              R"({"class": "NutsandBoltsActor", "dtFact": "@Facts/Dt", "gtFact": "@Facts/Gt", "bzFact": "@Facts/Bz",
+    load(
+        std::string(kCamera) + "," +
+        prop(
+            "Sign", 0, 0,
+            R"({"class": "NutsandBoltsActor", "dtFact": "@Facts/Dt", "gtFact": "@Facts/Gt", "bzFact": "@Facts/Bz",
                   "heFact": "@Facts/He", "ftFact": "@Facts/Ft"})") +
-         R"(, {"name": "Box", "components": [{"class": "NewTextBox"}]},
+        R"(, {"name": "Box", "components": [{"class": "NewTextBox"}]},
              {"name": "Facts", "children": [
                {"name": "Dt", "components": [{"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_dt"}]},
                {"name": "Gt", "components": [{"class": "NewTextBoxMessage", "textBox": "@Box", "enterText": "zv_gt"}]},
@@ -180,10 +186,10 @@ TEST_F(Props, TheSignTellsTheFactOfTheVehicleInUseAndNothingForTheCrane) {
     const struct {
         VehicleType vehicle;
         const char* fact;  // "" for none
-    } cases[] = {{VehicleType::dumptruck, "Facts/Dt"},  {VehicleType::garbagetruck, "Facts/Gt"},
-                 {VehicleType::bulldozer, "Facts/Bz"},  {VehicleType::helicopter, "Facts/He"},
-                 {VehicleType::firetruck, "Facts/Ft"},  {VehicleType::crane, ""},
-                 {VehicleType::towtruck, ""},           {VehicleType::cementmixer, ""}};
+    } cases[] = {{VehicleType::dumptruck, "Facts/Dt"}, {VehicleType::garbagetruck, "Facts/Gt"},
+                 {VehicleType::bulldozer, "Facts/Bz"}, {VehicleType::helicopter, "Facts/He"},
+                 {VehicleType::firetruck, "Facts/Ft"}, {VehicleType::crane, ""},
+                 {VehicleType::towtruck, ""},          {VehicleType::cementmixer, ""}};
     auto* sign = comp<wheelwise::NutsandBoltsActor>("Sign");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(wheelwise::vehicleTypeName(c.vehicle)));

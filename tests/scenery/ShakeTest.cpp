@@ -27,7 +27,9 @@ protected:
         shake->vehicle = &car();
         shake->LowPassKernelWidthInSeconds = kernelWidth;
     }
-    wheelwise::CarController2D& car() { return *comp<wheelwise::CarController2D>("Truck/BodyPivot/Body"); }
+    wheelwise::CarController2D& car() {
+        return *comp<wheelwise::CarController2D>("Truck/BodyPivot/Body");
+    }
     wheelwise::ActionButton& button() { return *car().actionButton.get(); }
     platform::Object& mud() { return *car().mudCanvas.get(); }
     void splash() {
@@ -71,8 +73,10 @@ TEST_F(Shaking, AJoltOfShakeAmountOnAnyAxisWipesASmallerOneDoesNot) {
         const char* name;
         platform::Vec3 jolt;
         bool wipes;
-    } cases[] = {{"x", {0.35f, 0, 0}, true},   {"y", {0, 0.35f, 0}, true},
-                 {"z", {0, 0, -0.35f}, true},  {"small x", {0.25f, 0, 0}, false},
+    } cases[] = {{"x", {0.35f, 0, 0}, true},
+                 {"y", {0, 0.35f, 0}, true},
+                 {"z", {0, 0, -0.35f}, true},
+                 {"small x", {0.25f, 0, 0}, false},
                  {"small z", {0, 0, 0.25f}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +114,7 @@ TEST_F(Shaking, WithNoFilteringAtRestNothingIsWiped) {
 
 TEST_F(Shaking, AShakeDuringAGarbageLiftDoesNotCancelTheLift) {
     loadTruck("GarbageTruck");
-    splash();  // mud on the screen ...
+    splash();                                               // mud on the screen ...
     button().ChangeState(ActionType::gt_lift, true, true);  // ... and a can comes in reach
     button().PreformAction(false);
     ASSERT_TRUE(button().locked());

@@ -20,10 +20,10 @@ const std::string kTouchables =
     prop("Cow", 0, 0,
          R"({"class": "AnimalSpecial"}, {"class": "AudioSource", "clip": "Audio/moo.wav"})") +
     "," +
-    prop("Door", 2, 0,
-         R"({"class": "KnockableDoor", "maxKnocks": 1, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
-    "," +
-    prop("Block", 4, 0, R"({"class": "FunBlock"})") + "," +
+    prop(
+        "Door", 2, 0,
+        R"({"class": "KnockableDoor", "maxKnocks": 1, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
+    "," + prop("Block", 4, 0, R"({"class": "FunBlock"})") + "," +
     prop("Sign", 6, 0, R"({"class": "NutsandBoltsActor", "dtFact": "@Facts/Dt"})") + "," +
     prop("Toy", 8, 0, R"({"class": "SoftTouchActor", "SoftTouchPopUp": "@PopUp"})") + R"(,
     {"name": "PopUp", "active": false},

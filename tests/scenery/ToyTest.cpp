@@ -33,9 +33,11 @@ class Toy : public SceneryWorld {
 protected:
     // The toy wired to the truck (by its fields, or through the vehicle switch).
     void loadLevel(const std::string& toyFields, bool sounds = true, bool popUp = true) {
-        std::string objects = std::string(R"({"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],
-               "components": [{"class": "Camera", "orthographicSize": 7}, {"class": "FollowPlayer"}]},)") + kGround +
-                              R"(, {"template": "Prefabs/Vehicles/DumpTruck", "name": "Truck", "position": [0, 1.5]})";
+        std::string objects =
+            std::string(R"({"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],
+               "components": [{"class": "Camera", "orthographicSize": 7}, {"class": "FollowPlayer"}]},)") +
+            kGround +
+            R"(, {"template": "Prefabs/Vehicles/DumpTruck", "name": "Truck", "position": [0, 1.5]})";
         if (sounds) objects += std::string(",") + kSounds;
         if (popUp) objects += std::string(",") + kPopUp;
         objects += R"(, {"name": "VehicleSwitch", "components": [{"class": "VehicleSwitch",
@@ -44,7 +46,9 @@ protected:
         load(objects);
         runFor(1.5);  // the truck settles on its springs
     }
-    wheelwise::CarController2D& car() { return *comp<wheelwise::CarController2D>("Truck/BodyPivot/Body"); }
+    wheelwise::CarController2D& car() {
+        return *comp<wheelwise::CarController2D>("Truck/BodyPivot/Body");
+    }
     platform::UISlider& slider() { return *car().vehicleControls.get(); }
     void drive() {
         slider().SetValue(1);

@@ -59,7 +59,9 @@ TEST(Sensors, AShakeGestureSwingsLeftAndRightForItsTimeOverTheReading) {
     int flips = 0;
     for (int i = 0; i < steps; ++i) {
         EXPECT_FLOAT_EQ(std::fabs(xs[static_cast<std::size_t>(i)]), Input::kShakeG) << i;
-        if (i > 0) flips += (xs[static_cast<std::size_t>(i)] > 0) != (xs[static_cast<std::size_t>(i - 1)] > 0);
+        if (i > 0)
+            flips +=
+                (xs[static_cast<std::size_t>(i)] > 0) != (xs[static_cast<std::size_t>(i - 1)] > 0);
     }
     EXPECT_GE(flips, 3) << "back and forth, not one push";
     for (std::size_t i = static_cast<std::size_t>(steps); i < xs.size(); ++i)
