@@ -76,7 +76,8 @@ protected:
 
 TEST_F(Weather, DurationsStayWithinTheirBoundsOverManySeededCycles) {
     // Short bounds so that many cycles fit: dry 3..6 s, showers 2..5 s (upper bounds excluded).
-    load(weatherScene(R"("minWeatherTime": 3, "maxWeatherTime": 6, "minTimeOff": 2, "maxTimeOff": 5)"));
+    load(weatherScene(
+        R"("minWeatherTime": 3, "maxWeatherTime": 6, "minTimeOff": 2, "maxTimeOff": 5)"));
     const std::vector<Event> events = watch(1500, 0.02);
     // A shower starts when its effect is on and emitting (a snow shower may follow another
     // while the last flakes still fall: the object is still on), and ends when emission stops.
@@ -130,7 +131,8 @@ TEST_F(Weather, WithTheDefaultsTheFirstShowerComesBetween30And59Seconds) {
 }
 
 TEST_F(Weather, RainSpeaksAtOnceSnowSevenSecondsInAndTheirObjectsStayWhileTheDropsFall) {
-    load(weatherScene(R"("minWeatherTime": 1, "maxWeatherTime": 2, "minTimeOff": 8, "maxTimeOff": 9)"));
+    load(weatherScene(
+        R"("minWeatherTime": 1, "maxWeatherTime": 2, "minTimeOff": 8, "maxTimeOff": 9)"));
     auto* cues = wheelwise::AudioCueController::instance.get();
     ASSERT_NE(cues, nullptr);
     auto* box = comp<wheelwise::NewTextBox>("Box");
@@ -194,7 +196,8 @@ TEST_F(Weather, RainSpeaksAtOnceSnowSevenSecondsInAndTheirObjectsStayWhileTheDro
 }
 
 TEST_F(Weather, WithOnlyRainItStaysDryOnceSnowIsDrawn) {
-    load(weatherScene(R"("minWeatherTime": 1, "maxWeatherTime": 2, "minTimeOff": 1, "maxTimeOff": 2)", false));
+    load(weatherScene(
+        R"("minWeatherTime": 1, "maxWeatherTime": 2, "minTimeOff": 1, "maxTimeOff": 2)", false));
     auto* weather = comp<CameraWeather>("MainCamera");
     runFor(600);
     EXPECT_FALSE(weather->cycling()) << "a snow draw with no snow ends the cycle";

@@ -66,7 +66,8 @@ TEST_F(Utilities, TheArrowSitsAtTheEdgeOfTheViewTheDumpBedPointsItTo) {
 
     platform::Object& load1 = crate("Crate", 20, 0);  // a crate of a site to the right
     load1.getComponent<wheelwise::Collectible>()->jobSitePosition = &obj("Site");
-    comp<wheelwise::DumpTruckBed>("Dump/Area")->onTriggerEnter2D(*load1.getComponent<platform::Collider2D>());
+    comp<wheelwise::DumpTruckBed>("Dump/Area")
+        ->onTriggerEnter2D(*load1.getComponent<platform::Collider2D>());
     EXPECT_FALSE(indicator->skip);
     EXPECT_TRUE(indicator->isRight);
     EXPECT_TRUE(animBool("Arrow", "right"));
@@ -146,7 +147,9 @@ TEST_F(Utilities, AnimationEventsHideOrRemoveTheirObjects) {
             {"name": "Other"})");
     platform::LogCapture log;
     platform::Object& puff = obj("Puff");
-    EXPECT_EQ(puff.callOperation("DeactivateSpecificObject", platform::OperationArg::ofString("Star")), 1);
+    EXPECT_EQ(
+        puff.callOperation("DeactivateSpecificObject", platform::OperationArg::ofString("Star")),
+        1);
     EXPECT_FALSE(obj("Puff/Star").activeSelf()) << "a path below it";
     comp<wheelwise::AnimationEvents>("Puff")->DeactivateSpecificObject("Other");
     EXPECT_FALSE(obj("Other").activeSelf()) << "or an object of the scene";
