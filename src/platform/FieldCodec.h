@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Handle.h"
+#include "JsonNumber.h"
 #include "LoadContext.h"
 #include "Math.h"
 #include "Object.h"
@@ -41,6 +42,8 @@ concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) {
 };
 
 // --- plain values -----------------------------------------------------------------------------
+
+inline constexpr const char* kOutOfFloatRange = "number out of range (not a finite float)";
 
 template <>
 struct FieldCodec<bool> {
@@ -70,7 +73,13 @@ template <class R>
 struct FieldCodec<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static bool read(const nlohmann::json& j, R& out, LoadContext& ctx) {
         if (!j.is_number()) return ctx.fail("expected a number");
-        out = j.get<R>();
+        if constexpr (std::is_same_v<R, float>) {
+            if (!jsonFloat(j, out)) return ctx.fail(kOutOfFloatRange);
+        } else {
+            double v = 0;
+            if (!jsonDouble(j, v)) return ctx.fail(kOutOfFloatRange);
+            out = static_cast<R>(v);
+        }
         return true;
     }
 };
@@ -114,7 +123,9 @@ struct FieldCodec<Vec2> {
     static bool read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             return ctx.fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        Vec2 v;
+        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y)) return ctx.fail(kOutOfFloatRange);
+        out = v;
         return true;
     }
 };
@@ -126,7 +137,11 @@ struct FieldCodec<Vec3> {
             return ctx.fail("expected [x, y] or [x, y, z]");
         for (const auto& v : j)
             if (!v.is_number()) return ctx.fail("expected numbers");
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        Vec3 v{0, 0, 0};
+        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y) ||
+            (j.size() == 3 && !jsonFloat(j[2], v.z)))
+            return ctx.fail(kOutOfFloatRange);
+        out = v;
         return true;
     }
 };

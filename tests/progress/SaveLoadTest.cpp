@@ -7,6 +7,7 @@
 
 #include "SaveFileSamples.h"
 #include "platform/AtomicFile.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "progress/SaveFileReader.h"
@@ -35,8 +36,14 @@ protected:
     }
 
     std::string savePath() const { return dir.str() + "/savedGames.gd"; }
-    Bytes saved() const { return nrbf_test::readFile(savePath()); }
+    // Saves are written off the main thread: wait for them (and their log lines) first.
+    Bytes saved() const {
+        platform::BackgroundWriter::flush();
+        return nrbf_test::readFile(savePath());
+    }
+    // Writes the file behind the game's back, once its own saves have landed.
     void store(const Bytes& bytes) const {
+        platform::BackgroundWriter::flush();
         std::ofstream(savePath(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -54,9 +61,9 @@ protected:
 TEST_F(SaveLoadTest, FirstRunCreatesTheFileWithABlankRecord) {
     ASSERT_FALSE(std::filesystem::exists(savePath()));
     SaveLoad::Load();
+    EXPECT_EQ(saved(), blankFile());
     EXPECT_TRUE(log.has("No Saved data found. Creating..."));
     EXPECT_TRUE(log.has("Game saved to " + dir.str()));
-    EXPECT_EQ(saved(), blankFile());
     ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
     EXPECT_EQ(SaveLoad::savedGames[0], Game::current);
     EXPECT_EQ(SaveLoad::LanguageSelected, "LanguageSelected");
@@ -65,6 +72,7 @@ TEST_F(SaveLoadTest, FirstRunCreatesTheFileWithABlankRecord) {
 TEST_F(SaveLoadTest, FirstRunCreatesTheDataFolderToo) {
     platform::DataFolder::setOverride(dir.str() + "/new/deeper");
     SaveLoad::Load();
+    platform::BackgroundWriter::flush();
     EXPECT_EQ(nrbf_test::readFile(dir.str() + "/new/deeper/savedGames.gd"), blankFile());
 }
 
@@ -83,8 +91,8 @@ TEST_F(SaveLoadTest, LoadReplacesTheCurrentRecordWithAFreshCopy) {
 TEST_F(SaveLoadTest, SaveWritesTheCurrentRecordAndLoadBringsItBack) {
     Game::current->userA = progressProfile();
     SaveLoad::Save();
-    EXPECT_EQ(log.count("Game saved to " + dir.str()), 1);
     EXPECT_EQ(saved(), progressFile());
+    EXPECT_EQ(log.count("Game saved to " + dir.str()), 1);
     EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
 
     Game::current->userA.sawmill.bz = 1;
@@ -202,8 +210,14 @@ TEST_F(SaveLoadTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     SaveLoad::Load();
     Game::current->userA = Game::Profile{};
     platform::AtomicFile::setBeforeRenameHook([] { std::_Exit(0); });
-    // The save runs in a child process that dies at the worst moment.
-    EXPECT_EXIT(SaveLoad::Save(), testing::ExitedWithCode(0), "");
+    // The save runs in a child process, on the child's own writer thread, which dies at the
+    // worst moment.
+    EXPECT_EXIT(
+        {
+            SaveLoad::Save();
+            platform::BackgroundWriter::flush();
+        },
+        testing::ExitedWithCode(0), "");
     platform::AtomicFile::setBeforeRenameHook(nullptr);
 
     EXPECT_EQ(saved(), progressFile());
@@ -215,8 +229,8 @@ TEST_F(SaveLoadTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     // The leftover temporary file does no harm to the next save.
     Game::current->userA.star4 = true;
     SaveLoad::Save();
-    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
     EXPECT_TRUE(SaveFileReader::read(saved()).content->userA->star4);
+    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
 }
 
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsLoggedAndKeepsTheRecord) {
