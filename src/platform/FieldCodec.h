@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -43,7 +44,7 @@ concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) {
 
 // --- plain values -----------------------------------------------------------------------------
 
-inline constexpr const char* kOutOfFloatRange = "number out of range (not a finite float)";
+inline constexpr const char* kOutOfRange = "number out of range (at most 1e9 either way)";
 
 template <>
 struct FieldCodec<bool> {
@@ -73,13 +74,9 @@ template <class R>
 struct FieldCodec<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static bool read(const nlohmann::json& j, R& out, LoadContext& ctx) {
         if (!j.is_number()) return ctx.fail("expected a number");
-        if constexpr (std::is_same_v<R, float>) {
-            if (!jsonFloat(j, out)) return ctx.fail(kOutOfFloatRange);
-        } else {
-            double v = 0;
-            if (!jsonDouble(j, v)) return ctx.fail(kOutOfFloatRange);
-            out = static_cast<R>(v);
-        }
+        double v = 0;
+        if (!jsonDouble(j, v) || std::fabs(v) > kMaxDataNumber) return ctx.fail(kOutOfRange);
+        out = static_cast<R>(v);
         return true;
     }
 };
@@ -124,7 +121,7 @@ struct FieldCodec<Vec2> {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             return ctx.fail("expected [x, y]");
         Vec2 v;
-        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y)) return ctx.fail(kOutOfFloatRange);
+        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y)) return ctx.fail(kOutOfRange);
         out = v;
         return true;
     }
@@ -140,7 +137,7 @@ struct FieldCodec<Vec3> {
         Vec3 v{0, 0, 0};
         if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y) ||
             (j.size() == 3 && !jsonFloat(j[2], v.z)))
-            return ctx.fail(kOutOfFloatRange);
+            return ctx.fail(kOutOfRange);
         out = v;
         return true;
     }

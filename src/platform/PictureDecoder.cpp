@@ -24,8 +24,8 @@ std::uint32_t bigEndian16(const std::uint8_t* p) {
 // The first chunk of a PNG is IHDR: length 13, then width and height.
 std::optional<PictureDecoder::Header> pngHeader(std::span<const std::uint8_t> b,
                                                 std::string& error) {
-    if (b.size() < 24 || bigEndian32(&b[8]) != 13 || b[12] != 'I' || b[13] != 'H' ||
-        b[14] != 'D' || b[15] != 'R') {
+    if (b.size() < 24 || bigEndian32(&b[8]) != 13 || b[12] != 'I' || b[13] != 'H' || b[14] != 'D' ||
+        b[15] != 'R') {
         error = "a PNG without its IHDR header";
         return std::nullopt;
     }
@@ -52,12 +52,12 @@ std::optional<PictureDecoder::Header> jpegHeader(std::span<const std::uint8_t> b
         if (marker == 0xd9 || marker == 0xda) break;  // end of image, or the scan before a frame
         const std::uint32_t length = bigEndian16(&b[at + 2]);
         if (length < 2 || at + 2 + length > b.size()) break;
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 &&
-                           marker != 0xc8 && marker != 0xcc;
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
             if (length < 7) break;
-            return PictureDecoder::Header{PictureDecoder::Format::Jpeg,
-                                          bigEndian16(&b[at + 7]), bigEndian16(&b[at + 5])};
+            return PictureDecoder::Header{PictureDecoder::Format::Jpeg, bigEndian16(&b[at + 7]),
+                                          bigEndian16(&b[at + 5])};
         }
         at += 2 + length;
     }
@@ -85,8 +85,7 @@ SDL_Surface* PictureDecoder::decode(std::span<const std::uint8_t> bytes, std::st
     std::optional<Header> header = readHeader(bytes, error);
     if (!header) return nullptr;
     if (header->width == 0 || header->height == 0 || header->width > kMaxSide ||
-        header->height > kMaxSide ||
-        std::uint64_t{header->width} * header->height > kMaxPixels) {
+        header->height > kMaxSide || std::uint64_t{header->width} * header->height > kMaxPixels) {
         error = "a picture of " + std::to_string(header->width) + " x " +
                 std::to_string(header->height) + " pixels (at most " + std::to_string(kMaxSide) +
                 " a side and " + std::to_string(kMaxPixels) + " in all)";
@@ -116,8 +115,8 @@ SDL_Surface* PictureDecoder::decode(std::span<const std::uint8_t> bytes, std::st
 SDL_Surface* PictureDecoder::load(const std::string& path, std::string& error) {
     BinaryFileRead file = BinaryFile::read(path, kMaxFileBytes);
     if (file.status != BinaryFileRead::Status::Ok) {
-        error = file.status == BinaryFileRead::Status::Missing ? path + ": no such file"
-                                                                : file.error;
+        error =
+            file.status == BinaryFileRead::Status::Missing ? path + ": no such file" : file.error;
         return nullptr;
     }
     SDL_Surface* s = decode(file.bytes, error);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "SaveFileSamples.h"
 #include "platform/AtomicFile.h"
@@ -241,4 +243,83 @@ TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsLoggedAndKeepsTheRecord) {
     EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game could not be saved"));
     EXPECT_FALSE(log.hasContaining(LogLevel::Info, "Game saved to"));
     EXPECT_TRUE(Game::current->userA.star2);
+}
+
+// No record is saved over a file the run has not read: a run that starts in a level (or
+// anywhere but the title) would otherwise replace the player's progress with a blank record.
+TEST_F(SaveLoadTest, ASaveBeforeTheFileIsReadIsRefusedAndLosesNothing) {
+    store(progressFile());
+    Game::current->userA.currentVehicle = 2;  // a blank record with one change
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), progressFile()) << "the stored progress is untouched";
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game not saved: " + savePath()));
+    EXPECT_FALSE(log.hasContaining(LogLevel::Info, "Game saved to"));
+
+    // Once read, saving works again, from the stored record.
+    SaveLoad::Load();
+    Game::current->userA.currentVehicle = 2;
+    SaveLoad::Save();
+    Game::Profile expected = progressProfile();
+    expected.currentVehicle = 2;
+    EXPECT_EQ(SaveFileReader::read(saved()).content->userA, expected);
+
+    // With no file there is nothing to lose: the first save of a fresh run writes.
+    std::filesystem::remove(savePath());
+    SaveLoad::savedGames.clear();
+    SaveLoad::Save();
+    EXPECT_EQ(SaveFileReader::read(saved()).content->userA, Game::current->userA);
+}
+
+// With every name for a damaged file taken, the damaged file stays where it is, unread, and
+// is never written over: the run goes on blank, without saving.
+TEST_F(SaveLoadTest, ADamagedFileThatCannotBeMovedAsideIsKeptAndNotOverwritten) {
+    std::ofstream(savePath() + ".damaged") << "old";
+    for (int n = 2; n <= 1000; ++n)
+        std::ofstream(savePath() + ".damaged-" + std::to_string(n)) << "old";
+    const Bytes damaged{'d', 'a', 'm', 'a', 'g', 'e', 'd'};
+    store(damaged);
+    Game::current->userA = progressProfile();
+    SaveLoad::Load();
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "nor moved aside"));
+    EXPECT_EQ(Game::current->userA, Game::Profile{});
+
+    Game::current->userA.star1 = true;  // the game goes on, and saves after a change
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), damaged) << "the damaged file was overwritten";
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game not saved"));
+    EXPECT_TRUE(Game::current->userA.star1) << "the record stays usable";
+}
+
+// A named pipe in the save file's place does not block the game: it is moved aside like any
+// file that is not a save file, and a fresh save takes its place.
+TEST_F(SaveLoadTest, ANamedPipeForTheSaveFileIsMovedAside) {
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+    SaveLoad::Load();
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "not a regular file"));
+    EXPECT_EQ(std::filesystem::status(savePath() + ".damaged").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_EQ(saved(), blankFile());
+}
+
+// The save's temporary file planted as a link: the writer thread does not follow it.
+TEST_F(SaveLoadTest, APlantedTemporaryLinkIsNotFollowedBySaves) {
+    const std::string victim = dir.write("victim", "precious").string();
+    std::filesystem::create_symlink(victim, platform::AtomicFile::temporaryPath(savePath()));
+    SaveLoad::Load();  // no file: creates it
+    EXPECT_EQ(saved(), blankFile());
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
+// Load comes after every save asked for: reading while a save is on its way would bring
+// back the record before it.
+TEST_F(SaveLoadTest, LoadReadsTheLastSaveEvenWhileItIsBeingWritten) {
+    SaveLoad::Load();
+    for (int n = 1; n <= 30; ++n) {
+        Game::current->userA.dtLvl2 = n;
+        SaveLoad::Save();
+    }
+    Game::current = std::make_shared<Game>();
+    SaveLoad::Load();
+    EXPECT_EQ(Game::current->userA.dtLvl2, 30);
 }
