@@ -164,7 +164,7 @@ TEST(VoiceClips, EveryVoiceTheContentNamesIsASpokenLine) {
     std::vector<std::string> unlisted;
     int named = 0;
     std::function<void(const json&, const std::string&)> walk = [&](const json& j,
-                                                                     const std::string& file) {
+                                                                    const std::string& file) {
         if (j.is_string()) {
             const std::string& s = j.get_ref<const std::string&>();
             if (!s.starts_with(prefix)) return;
