@@ -24,8 +24,7 @@ ClueItem* ClueHolder::addRow() {
     platform::Object* row = engine().instantiate(clueTemplate, parent);
     ClueItem* item = row ? row->getComponent<ClueItem>() : nullptr;
     if (!item) {
-        platform::Log::error("ClueHolder: the row template '" + clueTemplate +
-                             "' has no ClueItem");
+        platform::Log::error("ClueHolder: the row template '" + clueTemplate + "' has no ClueItem");
         if (row) engine().destroy(row);
         return nullptr;
     }

@@ -20,8 +20,8 @@ namespace wheelwise {
 
 class LocalisedGen : public platform::Component {
 public:
-    platform::Ref<platform::UITextInput> fileNameInp;       // the file name
-    platform::Ref<ClueHolder> mAcross;                      // the rows
+    platform::Ref<platform::UITextInput> fileNameInp;          // the file name
+    platform::Ref<ClueHolder> mAcross;                         // the rows
     std::vector<platform::Ref<platform::UITextInput>> inputs;  // extra fields, emptied at start
     platform::Ref<platform::UITextInput> ipPrefab, tagInp;     // not used by the editor's logic
 

@@ -106,7 +106,8 @@ bool SerializeJSON::SaveData(const std::string& fileName, const std::string& jso
         case NameCheck::Refused:
             displayEditorAlert(engine(),
                                "A file name may hold only a-z, 0-9, - and _ and must end in "
-                               ".json: \n <B>" + fileName + "</B>");
+                               ".json: \n <B>" +
+                                   fileName + "</B>");
             platform::Log::error("Bad file name '" + fileName + "'; nothing saved");
             return false;
         case NameCheck::Ok:
@@ -134,7 +135,8 @@ std::optional<std::string> SerializeJSON::LoadData(const std::string& fileName) 
         case NameCheck::Refused:
             displayEditorAlert(engine(),
                                "A file name may hold only a-z, 0-9, - and _ and must end in "
-                               ".json: \n <B>" + fileName + "</B>");
+                               ".json: \n <B>" +
+                                   fileName + "</B>");
             platform::Log::error("Bad file name '" + fileName + "'; nothing loaded");
             return std::nullopt;
         case NameCheck::NoJsonEnding:

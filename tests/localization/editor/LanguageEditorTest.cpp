@@ -93,7 +93,9 @@ protected:
         platform::Object* o = h->find(path);
         return o ? o->getComponent<T>() : nullptr;
     }
-    void typeName(const std::string& name) { find<platform::UITextInput>("Canvas/FileName")->SetText(name); }
+    void typeName(const std::string& name) {
+        find<platform::UITextInput>("Canvas/FileName")->SetText(name);
+    }
     [[nodiscard]] std::string alert() {
         platform::Object* panel = h->find("Canvas/Alert");
         if (!panel) return "(hidden)";
@@ -165,8 +167,10 @@ TEST_F(Editor, FileNamesWhenSaving) {
         save(c.typed);
         EXPECT_NE(alert().find(c.alertPart), std::string::npos) << alert();
         if (*c.writes) {
-            EXPECT_EQ(filesBelow(scratch.path()), std::set<std::string>{"Languages/" + std::string(c.writes)});
-            EXPECT_NE(alert().find(files->path()), std::string::npos) << "the alert gives the full path";
+            EXPECT_EQ(filesBelow(scratch.path()),
+                      std::set<std::string>{"Languages/" + std::string(c.writes)});
+            EXPECT_NE(alert().find(files->path()), std::string::npos)
+                << "the alert gives the full path";
         } else {
             EXPECT_TRUE(filesBelow(scratch.path()).empty()) << "nothing written";
             EXPECT_TRUE(filesBelow(scratch.path().parent_path() / "up.json").empty());
@@ -214,7 +218,8 @@ TEST_F(Editor, ALinkNamedLikeALanguageFileCannotLeadOut) {
 
 TEST_F(Editor, KeysAreSavedExactlyAsTypedAndADuplicateIsLoggedAndSkipped) {
     platform::LogCapture log;
-    setRows({{"abc", "first"}, {"ABC", "second"}, {"abc", "third"}, {" abc", "fourth"}, {"", "fifth"}});
+    setRows(
+        {{"abc", "first"}, {"ABC", "second"}, {"abc", "third"}, {" abc", "fourth"}, {"", "fifth"}});
     save("keys.json");
     EXPECT_EQ(readFile(folder / "keys.json"),
               "{\n  \"abc\": \"first\",\n  \"ABC\": \"second\",\n  \" abc\": \"fourth\",\n"
@@ -229,7 +234,9 @@ TEST_F(Editor, LoadEditSaveReloadGivesTheSameRowsInOrder) {
     std::ofstream(folder / "words.json")
         << R"({"zv_z": "Zed", "zv_a": "Ay", "zv_m": "Em \"quoted\" café", "zv_b": "Bee"})";
     load("words.json");
-    ASSERT_EQ(rows(), (Rows{{"zv_z", "Zed"}, {"zv_a", "Ay"}, {"zv_m", "Em \"quoted\" café"}, {"zv_b", "Bee"}}))
+    ASSERT_EQ(
+        rows(),
+        (Rows{{"zv_z", "Zed"}, {"zv_a", "Ay"}, {"zv_m", "Em \"quoted\" café"}, {"zv_b", "Bee"}}))
         << "the file's order, not sorted";
     EXPECT_EQ(list->clues()[2]->object().name(), "2") << "rows are named by their position";
 
@@ -240,7 +247,10 @@ TEST_F(Editor, LoadEditSaveReloadGivesTheSameRowsInOrder) {
     list->clues().back()->SetData("zv_new", "New");
     save("words.json");
     h.frames(1);
-    const Rows expected{{"zv_a", "Ay, changed"}, {"zv_m", "Em \"quoted\" café"}, {"zv_b", "Bee"}, {"zv_new", "New"}};
+    const Rows expected{{"zv_a", "Ay, changed"},
+                        {"zv_m", "Em \"quoted\" café"},
+                        {"zv_b", "Bee"},
+                        {"zv_new", "New"}};
     load("words.json");
     EXPECT_EQ(rows(), expected);
     list->RemoveClue();  // the last row
@@ -249,7 +259,8 @@ TEST_F(Editor, LoadEditSaveReloadGivesTheSameRowsInOrder) {
 }
 
 TEST_F(Editor, ARealLanguageFileSavedFromTheEditorShowsTheSameTextsInTheGame) {
-    const fs::path original = fs::path(testing_support::projectContentDir()) / "Languages" / "french.json";
+    const fs::path original =
+        fs::path(testing_support::projectContentDir()) / "Languages" / "french.json";
     fs::create_directories(folder);
     fs::copy_file(original, folder / "french.json");
     load("french.json");
@@ -261,7 +272,9 @@ TEST_F(Editor, ARealLanguageFileSavedFromTheEditorShowsTheSameTextsInTheGame) {
     // The game reads the saved file as its French table.
     testing_support::HeadlessEngine game;
     game.content().write("Languages/french.json", readFile(folder / "french.json"));
-    game.writeScene("S", R"({"objects": [{"name": "L", "components": [{"class": "Localizer", "currentLanguage": 2}]}]})");
+    game.writeScene(
+        "S",
+        R"({"objects": [{"name": "L", "components": [{"class": "Localizer", "currentLanguage": 2}]}]})");
     ASSERT_TRUE(game->loadSceneNow("S"));
     std::string error;
     auto table = wheelwise::LanguageTableReader::parse(readFile(original), "french.json", error);
@@ -269,7 +282,9 @@ TEST_F(Editor, ARealLanguageFileSavedFromTheEditorShowsTheSameTextsInTheGame) {
     auto* localizer = wheelwise::Localizer::instance.get();
     ASSERT_NE(localizer, nullptr);
     for (const auto& [key, text] : *table)
-        EXPECT_EQ(localizer->GetLocalizedValue(key, wheelwise::Localizer::FormatOptions::DEFAULT), text) << key;
+        EXPECT_EQ(localizer->GetLocalizedValue(key, wheelwise::Localizer::FormatOptions::DEFAULT),
+                  text)
+            << key;
 }
 
 TEST_F(Editor, ASaveGoesThroughATemporaryFile) {
@@ -280,7 +295,8 @@ TEST_F(Editor, ASaveGoesThroughATemporaryFile) {
     platform::AtomicFile::setBeforeRenameHook([] { std::_Exit(0); });
     EXPECT_EXIT(gen->SaveLevelInfo(), testing::ExitedWithCode(0), "");
     platform::AtomicFile::setBeforeRenameHook(nullptr);
-    EXPECT_EQ(readFile(folder / "f.json"), "{\"zv_old\": \"old\"}") << "a crash mid-save keeps the old file whole";
+    EXPECT_EQ(readFile(folder / "f.json"), "{\"zv_old\": \"old\"}")
+        << "a crash mid-save keeps the old file whole";
 }
 
 TEST_F(Editor, AFailedWriteIsNotReportedAsSaved) {
@@ -301,7 +317,8 @@ TEST_F(Editor, ABadFileLoadsNothing) {
     EXPECT_TRUE(rows().empty());
     EXPECT_NE(alert().find("is not a language file"), std::string::npos) << alert();
     load("mixed.json");
-    EXPECT_EQ(rows(), (Rows{{"zv_a", "A"}, {"zv_b", "B"}})) << "members that are not texts are left out";
+    EXPECT_EQ(rows(), (Rows{{"zv_a", "A"}, {"zv_b", "B"}}))
+        << "members that are not texts are left out";
 }
 
 TEST_F(Editor, CleanDataEmptiesTheScreen) {
@@ -382,7 +399,8 @@ TEST(LanguageEditorScene, LoadsTheGamesLanguageFileAndIsOutsideThePlayFlow) {
     std::vector<std::string> leads;
     const fs::path content = testing_support::projectContentDir();
     for (const auto& e : fs::recursive_directory_iterator(content)) {
-        if (e.path().extension() != ".json" || e.path().filename() == "Language Editor.json") continue;
+        if (e.path().extension() != ".json" || e.path().filename() == "Language Editor.json")
+            continue;
         if (readFile(e.path()).find("Language Editor") != std::string::npos)
             leads.push_back(fs::relative(e.path(), content).string());
     }
