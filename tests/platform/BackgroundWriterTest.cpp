@@ -82,13 +82,15 @@ TEST_F(BackgroundWriterTest, WritesOfDifferentFilesAllLandAndFailuresAreReported
     std::optional<std::string> failure;
     int done = 0;
     for (int i = 0; i < 20; ++i)
-        BackgroundWriter::write(dir.str() + "/f" + std::to_string(i % 4), bytesOf(std::to_string(i)),
+        BackgroundWriter::write(dir.str() + "/f" + std::to_string(i % 4),
+                                bytesOf(std::to_string(i)),
                                 [&](const std::optional<std::string>&) { ++done; });
     BackgroundWriter::write(dir.str() + "/missing/f", bytesOf("x"),
                             [&](const std::optional<std::string>& error) { failure = error; });
     BackgroundWriter::flush();
     EXPECT_EQ(done, 20);
-    for (int f = 0; f < 4; ++f) EXPECT_EQ(contents(dir.str() + "/f" + std::to_string(f)), std::to_string(16 + f));
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(contents(dir.str() + "/f" + std::to_string(f)), std::to_string(16 + f));
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("missing/f"), std::string::npos) << *failure;
 }
@@ -98,7 +100,8 @@ TEST_F(BackgroundWriterTest, AWriteAskedForAtExitLandsBeforeTheProcessEnds) {
     const std::string path = dir.str() + "/f";
     EXPECT_EXIT(
         {
-            for (int i = 0; i <= 50; ++i) BackgroundWriter::write(path, bytesOf("n" + std::to_string(i)));
+            for (int i = 0; i <= 50; ++i)
+                BackgroundWriter::write(path, bytesOf("n" + std::to_string(i)));
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");

@@ -40,7 +40,8 @@ struct Reader {
 const Reader kReaders[] = {
     {"BinaryFile (the save file)", "savedGames.gd", 1024,
      [](HeadlessEngine&, const std::string& path) {
-         return platform::BinaryFile::read(path, 1024).status == platform::BinaryFileRead::Status::Ok;
+         return platform::BinaryFile::read(path, 1024).status ==
+                platform::BinaryFileRead::Status::Ok;
      }},
     {"SettingsStore", "settings.json", platform::SettingsStore::kMaxFileBytes,
      [](HeadlessEngine&, const std::string& path) {
@@ -110,9 +111,7 @@ TEST(FileReaders, ADeviceOrAFilePastTheCapIsRefusedUnread) {
         fs::create_directories(path.parent_path());
         // A sparse file one byte past the cap: nothing is written, so reading it would be
         // the only way to spend time or memory on it.
-        {
-            std::ofstream(path, std::ios::binary) << "";
-        }
+        { std::ofstream(path, std::ios::binary) << ""; }
         fs::resize_file(path, r.cap + 1);
         EXPECT_FALSE(r.read(h, path.string())) << "past the cap";
 

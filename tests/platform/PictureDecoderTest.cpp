@@ -88,7 +88,8 @@ TEST(PictureDecoder, DecodesPngAndJpegWithinTheBounds) {
         std::string error;
         auto header = PictureDecoder::readHeader(bytes, error);
         ASSERT_TRUE(header) << error;
-        EXPECT_EQ(header->format, jpeg ? PictureDecoder::Format::Jpeg : PictureDecoder::Format::Png);
+        EXPECT_EQ(header->format,
+                  jpeg ? PictureDecoder::Format::Jpeg : PictureDecoder::Format::Png);
         EXPECT_EQ(header->width, 40u);
         EXPECT_EQ(header->height, 24u);
         SDL_Surface* s = PictureDecoder::decode(bytes, error);
@@ -109,7 +110,8 @@ TEST(PictureDecoder, RefusesWhatItShouldNotDecode) {
         const char* says;
     } cases[] = {
         {"a 100-byte PNG claiming 60000 x 60000", pngClaiming(60000, 60000), "60000 x 60000"},
-        {"a PNG wider than a side may be", pngClaiming(PictureDecoder::kMaxSide + 1, 1), "8193 x 1"},
+        {"a PNG wider than a side may be", pngClaiming(PictureDecoder::kMaxSide + 1, 1),
+         "8193 x 1"},
         {"a PNG of more pixels than allowed", pngClaiming(8192, 8192), "8192 x 8192"},
         {"a PNG of no pixels", pngClaiming(0, 10), "0 x 10"},
         {"a JPEG claiming 60000 x 60000", jpegClaiming(60000, 60000), "60000 x 60000"},
