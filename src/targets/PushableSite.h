@@ -17,12 +17,14 @@ class AudioSource;
 namespace wheelwise {
 
 class JobSite;
+class SiteMission;
 class Pushable;
 
 class PushableSite : public platform::Component {
 public:
     std::vector<platform::Ref<Pushable>> push;
-    platform::Ref<JobSite> connectedSite;  // may be empty
+    platform::Ref<JobSite> connectedSite;     // may be empty
+    platform::Ref<SiteMission> connectedJob;  // may be empty: the job this group finishes
 
     void RemovePush(Pushable* ps);
     void CheckSiteClear();
@@ -33,6 +35,7 @@ public:
 
 private:
     bool cleared_ = false;
+    int playersInside_ = 0;  // a vehicle's body and its sensor each enter and leave
 };
 
 }  // namespace wheelwise

@@ -1,0 +1,21 @@
+// A site area that shows an arrow (a pointer to where the load goes) while the helicopter is
+// inside it.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace wheelwise {
+
+class HelicopterDirectionArrows : public platform::Component {
+public:
+    platform::Ref<platform::Object> arrow;  // may be empty
+
+    void onTriggerEnter2D(platform::Collider2D& other) override;
+    void onTriggerExit2D(platform::Collider2D& other) override;
+
+private:
+    int inside_ = 0;  // the helicopter's colliders in the area (body, sensor, ...)
+};
+
+}  // namespace wheelwise
