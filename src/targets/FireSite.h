@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "jobs/Overlaps.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -31,7 +32,7 @@ public:
 
 private:
     bool cleared_ = false;
-    int playersInside_ = 0;  // a vehicle's body and its sensor each enter and leave
+    Overlaps players_;  // a vehicle's body and its sensor each enter and leave
 };
 
 }  // namespace wheelwise

@@ -25,12 +25,12 @@ void PushableSite::CheckSiteClear() {
 }
 
 void PushableSite::onTriggerEnter2D(platform::Collider2D& other) {
-    if (!bodyTagged(other, "Player") || playersInside_++ > 0) return;
+    if (!bodyTagged(other, "Player") || !players_.enter(other)) return;
     if (auto* sound = object().getComponent<platform::AudioSource>()) sound->play();
 }
 
 void PushableSite::onTriggerExit2D(platform::Collider2D& other) {
-    if (!bodyTagged(other, "Player") || playersInside_ == 0 || --playersInside_ > 0) return;
+    if (!players_.leave(other)) return;
     if (auto* sound = object().getComponent<platform::AudioSource>()) sound->stop();
 }
 

@@ -12,12 +12,11 @@ WHEELWISE_REGISTER(HelicopterDirectionArrows) {
 
 void HelicopterDirectionArrows::onTriggerEnter2D(platform::Collider2D& other) {
     if (!componentOnBody<Helicopter>(other)) return;
-    if (inside_++ == 0) platform::setActiveIfSet(arrow, true);
+    if (inside_.enter(other)) platform::setActiveIfSet(arrow, true);
 }
 
 void HelicopterDirectionArrows::onTriggerExit2D(platform::Collider2D& other) {
-    if (!componentOnBody<Helicopter>(other) || inside_ == 0) return;
-    if (--inside_ == 0) platform::setActiveIfSet(arrow, false);
+    if (inside_.leave(other)) platform::setActiveIfSet(arrow, false);
 }
 
 }  // namespace wheelwise

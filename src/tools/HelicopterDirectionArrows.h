@@ -2,6 +2,7 @@
 // inside it.
 #pragma once
 
+#include "jobs/Overlaps.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -15,7 +16,7 @@ public:
     void onTriggerExit2D(platform::Collider2D& other) override;
 
 private:
-    int inside_ = 0;  // the helicopter's colliders in the area (body, sensor, ...)
+    Overlaps inside_;  // the helicopter's colliders in the area (body, sensor, ...)
 };
 
 }  // namespace wheelwise
