@@ -37,16 +37,19 @@ using tools_test::JobLevel;
 
 namespace {
 
-const char* kTriggers = R"({"parameters": [{"name": "Up", "type": "trigger"}, {"name": "Down", "type": "trigger"},
+const char* kTriggers =
+    R"({"parameters": [{"name": "Up", "type": "trigger"}, {"name": "Down", "type": "trigger"},
     {"name": "On", "type": "trigger"}, {"name": "Off", "type": "trigger"}], "states": [{"name": "Still"}]})";
-const char* kPour = R"({"parameters": [{"name": "Poor_Start", "type": "trigger"}, {"name": "Poor_Stop", "type": "trigger"}],
+const char* kPour =
+    R"({"parameters": [{"name": "Poor_Start", "type": "trigger"}, {"name": "Poor_Stop", "type": "trigger"}],
   "states": [{"name": "Idle"}, {"name": "Pouring"}],
   "transitions": [{"from": "Any", "to": "Pouring", "conditions": [{"parameter": "Poor_Start"}]},
                   {"from": "Any", "to": "Idle", "conditions": [{"parameter": "Poor_Stop"}]}]})";
 
 // A site with two fire-truck jobs (a site that reported twice would finish both); the truck
 // (kinematic, still) with its hose aimed right along y = 1, its ladder and button; the fires
-// of the dome 6 units ahead (the dome's own area is on a layer the water goes through); the debris further on, out of the water until moved there.
+// of the dome 6 units ahead (the dome's own area is on a layer the water goes through); the debris
+// further on, out of the water until moved there.
 const char* kLevel = R"(
   {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [{"class": "Camera", "orthographicSize": 8}]},
   {"name": "Level", "components": [{"class": "SceneControllerLevel"}]},
@@ -148,6 +151,21 @@ TEST_F(Fires, TheHoseReportsTheSiteOnceWhenItsFiresGoOutInSeveralStepsOfOneFrame
     EXPECT_EQ(find("Dome"), nullptr) << "the site goes";
 }
 
+TEST_F(Fires, AFireOutStaysOutAndItsSiteReportsOnce) {
+    auto& last = comp<Fire>("Dome/Fire2");
+    auto& dome = comp<FireSite>("Dome");
+    comp<Fire>("Dome/Fire1").onParticleCollision(obj("Truck/Hose"));  // 0.11 -> 0.09: out
+    last.health = 0.05f;
+    last.CheckIfDead();
+    ASSERT_EQ(jobsDone(), 1);
+    // Told again in the same frame (a scene event, a drop already on its way): nothing more.
+    last.onParticleCollision(obj("Truck/Hose"));
+    last.CheckIfDead();
+    EXPECT_FLOAT_EQ(last.health, 0.05f);
+    dome.CheckSiteClear();
+    EXPECT_EQ(jobsDone(), 1);
+}
+
 TEST_F(Fires, AFireFromScaleOneGoesOutOnTheFortySixthDrop) {
     struct Case {
         float scale;
@@ -204,9 +222,9 @@ TEST_F(Fires, AFireSiteFinishesOnlyItsOwnJobWhileItIsPending) {
     };
     // Its job done already (a visit before this one): the fire still burns, but putting it out
     // finishes nothing. Its job not the active one: nothing. Its job active: that job.
-    for (const Case& c : {Case{"done_before", Before::done, 0},
-                          Case{"not_active", Before::notActive, 0},
-                          Case{"active", Before::active, 1}}) {
+    for (const Case& c :
+         {Case{"done_before", Before::done, 0}, Case{"not_active", Before::notActive, 0},
+          Case{"active", Before::active, 1}}) {
         SCOPED_TRACE(c.name);
         load(kLevel);
         frames(1);

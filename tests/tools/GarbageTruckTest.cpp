@@ -34,7 +34,8 @@ namespace {
 
 // The can's lid and the arm: the arm's "Up" lifts it over the hopper in 1 s, "Down" brings it
 // back (the test's stand-in for the truck's hinged arm: the can must follow either way).
-const char* kCanAnim = R"({"parameters": [{"name": "Open", "type": "bool"}, {"name": "Close", "type": "bool"}],
+const char* kCanAnim =
+    R"({"parameters": [{"name": "Open", "type": "bool"}, {"name": "Close", "type": "bool"}],
                            "states": [{"name": "Still"}]})";
 const char* kArmAnim = R"({
   "parameters": [{"name": "Up", "type": "trigger"}, {"name": "Down", "type": "trigger"}],
@@ -137,11 +138,13 @@ TEST_F(Garbage, AStandingCanInReachOffersTheLift) {
 }
 
 TEST_F(Garbage, OnlyTheCanLeavingTakesTheLiftAway) {
-    // A box falls through the truck's reach while the can stands there: it comes and goes.
-    h->instantiate("Prefabs/Test/Bag", {-3.2f, 4}, 0);
-    auto seen = [&] { return bags() == 1; };
-    ASSERT_TRUE(seen());
-    runFor(1.2);
+    // A piece of garbage drops into the truck's reach while the can stands there, and is
+    // carried off again.
+    platform::Object* bag = h->instantiate("Prefabs/Test/Bag", {-3.2f, 1.5f}, 0);
+    ASSERT_NE(bag, nullptr);
+    runFor(0.3);
+    bag->setPosition(platform::Vec2{-20, 1});
+    runFor(0.2);
     EXPECT_EQ(truck().bin.get(), &obj("Can")) << "another body leaving changes nothing";
     EXPECT_EQ(button().CurrentState(), ActionType::gt_lift);
     // The truck drives on: the can leaves its reach.
