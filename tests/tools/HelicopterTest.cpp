@@ -31,13 +31,14 @@ using tools_test::JobLevel;
 
 namespace {
 
-const char* kSpin = R"({"parameters": [{"name": "Spin", "type": "trigger"}], "states": [{"name": "Still"}]})";
+const char* kSpin =
+    R"({"parameters": [{"name": "Spin", "type": "trigger"}], "states": [{"name": "Still"}]})";
 
-// The ground; the helicopter parked on it at x = 0 (skids at its feet, the hook below them, the stand-in for
-// a load's weight between them, the landing sensor from the skids down past the hook, so it crosses the ground line whether the
-// skids or a load's stand-in rest on it, the dust) with its two controls; a
-// lens lying at x = 10 and a cow at x = 12; an obstacle floating at x = 30, 6 units up; the
-// arrow and climb areas far up.
+// The ground; the helicopter parked on it at x = 0 (skids at its feet, the hook below them, the
+// stand-in for a load's weight between them, the landing sensor from the skids down past the hook,
+// so it crosses the ground line whether the skids or a load's stand-in rest on it, the dust) with
+// its two controls; a lens lying at x = 10 and a cow at x = 12; an obstacle floating at x = 30, 6
+// units up; the arrow and climb areas far up.
 const char* kLevel = R"(
   {"name": "MainCamera", "tag": "MainCamera", "position": [0, 3, -10], "components": [{"class": "Camera", "orthographicSize": 8}]},
   {"name": "Ground", "components": [{"class": "EdgeCollider2D", "points": [[-80, 0], [80, 0]]}, {"class": "TerrainInfo"}]},
