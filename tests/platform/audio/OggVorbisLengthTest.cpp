@@ -59,10 +59,10 @@ TEST(OggVorbisLength, AFileThatDoesNotSayGivesNoLength) {
     const auto files = gameOggs();
     ASSERT_FALSE(files.empty());
     // The longest clip: several audio pages.
-    const auto longest = std::max_element(files.begin(), files.end(), [](const auto& a,
-                                                                          const auto& b) {
-        return std::filesystem::file_size(a) < std::filesystem::file_size(b);
-    });
+    const auto longest =
+        std::max_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
+            return std::filesystem::file_size(a) < std::filesystem::file_size(b);
+        });
     const Bytes good = readFile(*longest);
     ASSERT_GT(good.size(), 200u);
     std::string error;
