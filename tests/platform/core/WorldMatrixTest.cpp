@@ -32,11 +32,19 @@ TEST(WorldMatrix, ReadBeforeAndAfterAnyMoveAboveOrBelow) {
         std::function<void(platform::Engine&, Object& top, Object& mid, Object& leaf)> move;
     };
     const Case cases[] = {
-        {"the top moved", [](auto&, Object& t, Object&, Object&) { t.setLocalPosition({3, 4, 0}); }},
+        {"the top moved",
+         [](auto&, Object& t, Object&, Object&) {
+             t.setLocalPosition({3, 4, 0});
+         }},
         {"the middle turned", [](auto&, Object&, Object& m, Object&) { m.setLocalRotation(30); }},
-        {"the top scaled", [](auto&, Object& t, Object&, Object&) { t.setLocalScale({2, -1}); }},
+        {"the top scaled",
+         [](auto&, Object& t, Object&, Object&) {
+             t.setLocalScale({2, -1});
+         }},
         {"the leaf placed in world units",
-         [](auto&, Object&, Object&, Object& l) { l.setPosition(platform::Vec2{-5, 2}); }},
+         [](auto&, Object&, Object&, Object& l) {
+             l.setPosition(platform::Vec2{-5, 2});
+         }},
         {"the leaf turned in world units",
          [](auto&, Object&, Object&, Object& l) { l.setRotation(90); }},
         {"the middle moved to another parent",
