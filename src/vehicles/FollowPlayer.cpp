@@ -14,8 +14,13 @@ WHEELWISE_REGISTER(FollowPlayer) {
     f.op("Warp", &FollowPlayer::Warp);
 }
 
-platform::Object* FollowPlayer::mainCamera() const {
-    return engine().findWithTag("MainCamera");
+platform::Object* FollowPlayer::mainCamera() {
+    platform::Object* cam = camera_.get();
+    if (!cam || !cam->activeInHierarchy() || !cam->compareTag("MainCamera")) {
+        cam = engine().findWithTag("MainCamera");
+        camera_ = cam;
+    }
+    return cam;
 }
 
 void FollowPlayer::SetPlayer() {

@@ -25,7 +25,10 @@ public:
     void fixedUpdate() override;
 
 private:
-    platform::Object* mainCamera() const;
+    // The main camera, looked up by tag once and again only when it is gone or switched off
+    // (not every physics step).
+    platform::Object* mainCamera();
+    platform::Ref<platform::Object> camera_;
 };
 
 }  // namespace wheelwise
