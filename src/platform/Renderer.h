@@ -15,8 +15,10 @@
 // Settings from content/project.json:
 //   "render": {"sortingLayers": ["Background", "Default", "Foreground", "UI"],
 //              "clearColor": "#87ceeb", "font": "Fonts/Game.ttf"}
-// Cost: a scan of the scene's components per frame and per physics step, a sort of the
-// items, and the triangles themselves; text and pictures are cached.
+// Cost: a loop over the enabled drawables (the engine's list, no walk of the scene) per frame
+// and per physics step, nothing for those out of view, a sort of the items, and the triangles
+// themselves; text, pictures, non-convex triangulations and stretched opaque pictures are
+// cached.
 #pragma once
 
 #include <memory>
