@@ -138,11 +138,12 @@ private:
     // The triangles of a non-convex outline, kept while it does not change (ground, fixed
     // shapes): ear clipping is quadratic, and a long hill outline has thousands of points.
     struct CachedTriangles {
-        std::vector<Vec2> source;  // the outline as given
-        std::vector<Vec2> points;  // without repeated points
-        // The fill: triangles into fillPoints (vertical slabs), or into points when empty.
-        std::vector<Vec2> fillPoints;
-        std::vector<std::uint32_t> indices;
+        std::vector<Vec2> source;            // the outline as given
+        std::vector<Vec2> points;            // without repeated points
+        std::vector<std::uint32_t> indices;  // ear clipping, into points
+        // Vertical slabs (when a vertical line crosses the outline once), for opaque fills.
+        std::vector<Vec2> slabPoints;
+        std::vector<std::uint32_t> slabIndices;
         std::uint64_t lastUse = 0;
     };
     const CachedTriangles& concaveTriangles(const std::vector<Vec2>& outline);
