@@ -147,7 +147,8 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
     block.lines = static_cast<int>(lines.size());
     block.height = y;
     block.width = req.wrapPx > 0 ? req.wrapPx : 0;
-    for (float w : lineWidths) block.width = std::max(block.width, w);
+    for (float w : lineWidths) block.widestLine = std::max(block.widestLine, w);
+    block.width = std::max(block.width, block.widestLine);
     const float share =
         req.align == TextAlign::Left ? 0.0f : (req.align == TextAlign::Center ? 0.5f : 1.0f);
     for (std::size_t l = 0; l < lineWidths.size(); ++l) {
@@ -156,6 +157,43 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         for (std::size_t r = lineStart[l]; r < end; ++r) block.runs[r].x += shift;
     }
     return block;
+}
+
+bool fitsBox(const TextBlockLayout& block, float widthPx, float heightPx) noexcept {
+    // Half a pixel of slack: sizes and widths are rounded to whole pixels on the way.
+    if (widthPx > 0 && block.widestLine > widthPx + 0.5f) return false;
+    return block.height <= heightPx + 0.5f;
+}
+
+TextFit fitText(FontCache& fonts, TextLayoutRequest req, float heightPx, int minPx) {
+    const int top = std::max(req.px, 1);
+    const int bottom = std::clamp(minPx, 1, top);
+    auto tryAt = [&](int px) {
+        req.px = px;
+        TextFit f;
+        f.px = px;
+        f.block = layoutText(fonts, req);
+        f.fits = fitsBox(f.block, req.wrapPx, heightPx);
+        return f;
+    };
+    TextFit best = tryAt(top);
+    if (best.fits || top == bottom) return best;
+    TextFit low = tryAt(bottom);
+    if (!low.fits) return low;
+    // low fits, top does not: narrow the gap between them.
+    int lo = bottom, hi = top;
+    best = std::move(low);
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        TextFit f = tryAt(mid);
+        if (f.fits) {
+            lo = mid;
+            best = std::move(f);
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform
