@@ -308,9 +308,11 @@ void CarController2D::fixedUpdate() {
             if (auto* wb = w->body.get(); wb && wb->mass() != w->DefaultMass)
                 wb->setMass(w->DefaultMass);
     }
-    // Nobody drives it (braking, or the slider untouched since the level began): once nearly
-    // still it stays still, so a vehicle stopped or knocked onto a slope does not roll off.
-    const bool hold = (space != 0 || vertical == 0) && b->velocity().length() < kHoldSpeed;
+    // Nobody drives it: a vehicle nobody has driven yet (the slider untouched since the level
+    // began) has its wheels held at once, a braking one once it is nearly still; so neither
+    // rolls off a slope it was stopped on or knocked onto.
+    const bool neverDriven = space == 0 && vertical == 0;
+    const bool hold = neverDriven || (space != 0 && b->velocity().length() < kHoldSpeed);
     holdWheel(FrontWheel, hold);
     holdWheel(BackWheel, hold);
 
