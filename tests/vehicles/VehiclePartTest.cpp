@@ -52,7 +52,8 @@ TEST_F(VehiclePart, EveryColliderOfEveryVehicleIsAPieceOfIt) {
     ASSERT_NE(bed, nullptr);
     crate->setParent(bed);  // as the bed does with what lands in it
     EXPECT_FALSE(wheelwise::isVehiclePart(*crateCollider)) << "a load riding in the bed";
-    EXPECT_FALSE(wheelwise::isVehiclePart(*h->find("Ground")->getComponent<platform::Collider2D>()));
+    EXPECT_FALSE(
+        wheelwise::isVehiclePart(*h->find("Ground")->getComponent<platform::Collider2D>()));
 }
 
 }  // namespace
