@@ -70,8 +70,36 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         std::string text;
         float width;
     };
+    auto sameStyle = [&](std::size_t a, std::size_t b) {
+        const TextSpan& x = spans[a];
+        const TextSpan& y = spans[b];
+        return pxOf(x) == pxOf(y) && x.bold == y.bold && x.italic == y.italic &&
+               x.hasColor == y.hasColor && (!x.hasColor || x.color == y.color);
+    };
     std::vector<std::vector<Piece>> lines(1);
     std::vector<float> widths(1, 0.0f);
+    // The width the line will have once drawn with `next` on its end: its pieces merged into
+    // runs and measured whole, as below (kerning across words makes that differ from the sum
+    // of the pieces by a few pixels).
+    std::string run;
+    auto drawnWidth = [&](const std::vector<Piece>& line, const Piece& next) {
+        float width = 0;
+        run.clear();
+        std::size_t runSpan = 0;
+        auto add = [&](const Piece& p) {
+            if (!run.empty() && !sameStyle(runSpan, p.span)) {
+                const TextSpan& rs = spans[runSpan];
+                width += static_cast<float>(fonts.measure(run, pxOf(rs), rs.bold, rs.italic));
+                run.clear();
+            }
+            if (run.empty()) runSpan = p.span;
+            run += p.text;
+        };
+        for (const Piece& p : line) add(p);
+        add(next);
+        const TextSpan& rs = spans[runSpan];
+        return width + static_cast<float>(fonts.measure(run, pxOf(rs), rs.bold, rs.italic));
+    };
     const std::vector<Token> tokens = tokenize(spans);
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const Token& t = tokens[k];
@@ -83,8 +111,11 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         const TextSpan& s = spans[t.span];
         const float w = static_cast<float>(fonts.measure(t.text, pxOf(s), s.bold, s.italic));
         auto& line = lines.back();
+        // The sum of the pieces decides, unless it is too close to the width to tell.
+        const float sum = widths.back() + w;
+        const bool close = sum > req.wrapPx * 0.9f && sum < req.wrapPx * 1.1f;
         if (req.wrapPx > 0 && t.kind == Token::Word && !line.empty() &&
-            widths.back() + w > req.wrapPx) {
+            (close ? drawnWidth(line, Piece{t.span, t.text, w}) > req.wrapPx : sum > req.wrapPx)) {
             // Break before this word; the spaces at the end of the line do not count.
             while (!line.empty() && line.back().text.find_first_not_of(' ') == std::string::npos) {
                 widths.back() -= line.back().width;

@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Press{"nothing", 0.5, 0}, Press{"back at 0.1 s", 0.1, 1},
                       Press{"back at 0.3 s", 0.3, 1}, Press{"back at 0.5 s", 0.5, 1},
                       Press{"back at 0.7 s", 0.7, 1}, Press{"back at 0.9 s", 0.9, 1},
-                      Press{"back at 1.3 s", 1.3, 1},
-                      Press{"back as the fade lifts", 1.6, 1},
+                      Press{"back at 1.3 s", 1.3, 1}, Press{"back as the fade lifts", 1.6, 1},
                       Press{"back twice", 0.4, 2}),
     [](const ::testing::TestParamInfo<Press>& param) {
         std::string name;
