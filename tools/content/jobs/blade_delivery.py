@@ -1,0 +1,29 @@
+"""Delivery by blade: the bulldozer pushes its load ("carry" at "loads") into a hole of the
+course ("into": the hole's name; the job builds a concrete floor over it, "builds": {"fill":
+the hole}) or up the ramps of a stand onto its top ("onto": {"at", "top", "rise", "ramp"}, the
+stand is placed with the site)."""
+from ..level.site import add_job, drop_marker, fill_slab, stand
+from . import job_kind
+
+
+@job_kind("blade_delivery")
+def build(level, site, row):
+    marker = f"{row['job']}Marker"
+    slab = None
+    if "into" in row:
+        hole = level.course.hole(row["into"])
+        a, b, depth = hole["from"], hole["to"], hole["depth"]
+        site.markers.append(drop_marker(marker, site.local(a + 1), site.local(b - 1), -depth))
+        area = ((site.local(a + 0.8), -depth - 0.4), (site.local(b - 0.8), -0.2))
+        slab = fill_slab(site, hole)
+    else:
+        spec = row["onto"]
+        x, top, rise = spec["at"], spec["top"], spec["rise"]
+        s = stand(spec)
+        s["position"] = [site.local(x), 0]
+        site.extras.append(s)
+        site.markers.append(drop_marker(marker, site.local(x - top / 2), site.local(x + top / 2), rise))
+        area = ((site.local(x - top / 2), rise + 0.2), (site.local(x + top / 2), rise + 2.4))
+    add_job(site, row, level.collectible_type(row["carry"]), area, marker, built_object=slab)
+    for load in row["loads"]:
+        level.collectible(load, row["carry"], site, row["vehicle"])

@@ -1,0 +1,11 @@
+"""The physics layers of content/project.json ("physics") that generators place things on."""
+
+WATER = 4          # water areas (tag "WaterVFX")
+BODY = 8           # vehicle bodies and their solid tool parts
+WHEEL = 9          # wheels and wheel pivots
+SENSOR = 10        # a vehicle's job-site sensor (tag "Event")
+GROUND_LOAD = 11   # a load that lies on the ground
+TAP = 12           # tap areas: collide with nothing, found only by touches
+LOAD = 13          # collectibles
+CARRIED = 14       # a load riding in a bed
+CARRIED_LOG = 26   # logs (in a bed and out)

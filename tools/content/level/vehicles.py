@@ -1,0 +1,81 @@
+"""A level's vehicles: placed switched off at the start with their intro and "level done"
+lines, the VehicleSwitch that turns one on, the garage at the start (tap a vehicle's picture to
+change to it), the pause menu's vehicle buttons, and the level's controller."""
+from .. import sites as drawings
+from ..scene import box, obj, sprite
+
+# The pause menu's vehicle buttons, in their order, with the vehicle kinds' numbers.
+PAUSE_VEHICLES = (("dumptruck", 0), ("garbagetruck", 1), ("bulldozer", 2), ("helicopter", 6), ("firetruck", 7))
+KINDS = 8  # the VehicleSwitch's tables have one entry per vehicle kind
+# The VehicleSwitch's lists of what exists only while that vehicle is driven.
+COLLECT_FIELDS = {"dumptruck": "dtCollect", "garbagetruck": "gtCollect", "bulldozer": "bdCollect",
+                  "crane": "crCollect", "towtruck": "ttCollect", "firetruck": "ftCollect", "cementmixer": "cmCollect",
+                  "helicopter": "heCollect"}
+
+
+def placed(course, vehicles):
+    y = round(course.ground_at(course.start) + 1.6, 3)
+    return [{"template": f"Prefabs/Vehicles/{v['template']}", "position": [course.start, y], "active": False,
+             "set": {"Body:CarController2D": {"vehicleIntro": f"@Talk/{v['short']}Intro",
+                                              "vehicleDone": f"@Talk/{v['short']}Done"}}}
+            for v in vehicles]
+
+
+def switch(vehicles, site_refs, collect):
+    body, root, focus = [None] * KINDS, [None] * KINDS, [None] * KINDS
+    for v in vehicles:
+        body[v["id"]] = f"@{v['template']}/Body"
+        root[v["id"]] = f"@{v['template']}"
+        focus[v["id"]] = f"@{v['template']}/Body/CameraFocus"
+    return obj("VehicleSwitch", [
+        {"class": "VehicleSwitch", "fp": "@MainCamera", "cameraTrack": "@MainCamera", "helicopterArrow": None,
+         "vehicleList": body, "vehicleCompleteList": root, "cameraFocus": focus, "jobSites": site_refs,
+         **{COLLECT_FIELDS[v["kind"]]: collect.get(v["kind"], []) for v in vehicles},
+         "fadeCanvas": "@ScreenFade", "pauseGame": "@PauseMenu", "helicopterSpecial": None},
+        {"class": "SwitchOnStart", "vSwitch": "@VehicleSwitch"},
+    ])
+
+
+def garage(course, vehicles, x=-9.0):
+    """The garage at the start: tap a vehicle's picture to change to it."""
+    kids = [obj("Garage", children=drawings.draw("garage"))]
+    for i, v in enumerate(vehicles):
+        kids.append(obj(f"{v['template']}Picture", [
+            {"class": "BoxCollider2D", "isTrigger": True, "size": [3.2, 2.2], "density": 0},
+            {"class": "BackVehicle", "id": v["id"], "vSwitch": "@VehicleSwitch"},
+        ], [box("Frame", (0, 0), (3.4, 2.4), "#ffffff", -17, corner=0.4, width=0.09),
+            sprite("Picture", f"Pictures/UI/vehicle_{v['kind']}.png", (0, 0), (3.0, 1.7), -16)],
+            layer=12, position=[-1.9 + i * 3.8, 1.6]))
+    return obj("Garage", children=kids, position=[x, course.ground_at(x)])
+
+
+def pause_menu(vehicles):
+    """The pause button and panel; its vehicle buttons change to the level's vehicles (the others
+    are shown greyed out until their jobs are placed)."""
+    here = {v["id"] for v in vehicles}
+    sets = {}
+    for name, kind in PAUSE_VEHICLES:
+        fields = {"interactable": kind in here}
+        if kind in here:
+            fields["onClick"] = [{"target": "@VehicleSwitch", "class": "VehicleSwitch", "call": "SwitchToVehicle",
+                                  "arg": kind}]
+        sets[f"ChangeVehicle/{name}:UIButton"] = fields
+    return {"template": "Prefabs/UI/PauseMenu", "name": "PauseMenu", "set": sets}
+
+
+CONTROLLER_FIELDS = {"dumptruck": ("sliderDumpTruck", "buttonDumpTruck"),
+                     "garbagetruck": ("sliderGarbageTruck", "buttonGarbageTruck"),
+                     "bulldozer": ("sliderBulldozer", "buttonBulldozer"),
+                     "helicopter": ("sliderHelicopter", "buttonHelicopter"),
+                     "firetruck": ("sliderFireTruck", "buttonFireTruck")}
+
+
+def controller(vehicles):
+    """SceneControllerLevel: the controls it locks and unlocks, per vehicle it knows."""
+    c = {"class": "SceneControllerLevel"}
+    for v in vehicles:
+        if v["kind"] in CONTROLLER_FIELDS:
+            slider, button = CONTROLLER_FIELDS[v["kind"]]
+            c[slider] = f"@{v['template']}/Controls/DriveSlider"
+            c[button] = f"@{v['template']}/Controls/ActionButton"
+    return obj("Level", [c])
