@@ -88,7 +88,8 @@ constexpr float kMudReturn = 30;         // seconds before a mud wiper button go
 constexpr float kWaterReturn = 8;        // the same after water
 constexpr float kBrakeMass = 1000;       // a braking wheel grows heavy towards this mass
 constexpr float kStopMass = 450;         // ... and above this its sideways roll is stopped
-constexpr float kHoldSpeed = 1;          // below this speed a vehicle nobody drives is held
+constexpr float kHoldSpeed = 1;          // a braking vehicle slower than this is held
+constexpr float kParkedRoll = 3;         // one never driven is held unless it rolls faster
 constexpr float kHoldTorque = 1000;      // N*m the parking brake holds a wheel with
 enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
@@ -308,11 +309,13 @@ void CarController2D::fixedUpdate() {
             if (auto* wb = w->body.get(); wb && wb->mass() != w->DefaultMass)
                 wb->setMass(w->DefaultMass);
     }
-    // Nobody drives it: a vehicle nobody has driven yet (the slider untouched since the level
-    // began) has its wheels held at once, a braking one once it is nearly still; so neither
-    // rolls off a slope it was stopped on or knocked onto.
-    const bool neverDriven = space == 0 && vertical == 0;
-    const bool hold = neverDriven || (space != 0 && b->velocity().length() < kHoldSpeed);
+    // Nobody drives it: a braking vehicle has its wheels held once nearly still, one nobody
+    // has driven yet (the slider untouched since the level began) as long as it does not roll
+    // fast; so neither rolls off a slope it was stopped on, put down on or knocked onto. Its
+    // speed along its own length counts: landing it falls fast but rolls slowly, and a vehicle
+    // shoved along rolls on until it slows down.
+    const float rolling = std::fabs(localForwardSpeed());
+    const bool hold = space != 0 ? rolling < kHoldSpeed : vertical == 0 && rolling < kParkedRoll;
     holdWheel(FrontWheel, hold);
     holdWheel(BackWheel, hold);
 

@@ -35,7 +35,8 @@ const std::string kLong =
     "¡Camión volquete, lleva las cajas de herramientas al observatorio, por favor!";
 
 TEST_F(TextFit, PicksTheLargestSizeThatFits) {
-    ASSERT_TRUE(fonts.available()) << "no font installed (scripts/setup installs fonts-dejavu-core)";
+    ASSERT_TRUE(fonts.available())
+        << "no font installed (scripts/setup installs fonts-dejavu-core)";
     struct Case {
         const char* what;
         std::string text;
@@ -47,8 +48,8 @@ TEST_F(TextFit, PicksTheLargestSizeThatFits) {
         {"long: shrunk onto the lines there are", kLong, 36, 16, 400, 120, true},
         {"a word longer than the box", "Supercalifragilisticexpialidocious", 36, 10, 300, 200,
          true},
-        {"too long even at the smallest size", kLong + " " + kLong + " " + kLong, 36, 30, 300,
-         80, false},
+        {"too long even at the smallest size", kLong + " " + kLong + " " + kLong, 36, 30, 300, 80,
+         false},
         {"an empty text", "", 36, 20, 100, 10, true},
     };
     for (const Case& c : cases) {
