@@ -109,7 +109,10 @@ def speech_box():
         obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
                      ui_image("#fffaf0", corner=60, outline=9)]),
         face,
-        obj("Text", [ui_rect((0, 0), (0, 0), (-520, -40), anchor_max=(1, 1), pivot=(0.5, 0.5)), ui_text(54)]),
+        # The whole width between the face (to 230) and the radio (from 1110), less a margin;
+        # a long line shrinks to fit (every line of every language fits: test_dialogue).
+        obj("Text", [ui_rect((0, 0), (50, 0), (-400, -36), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                     ui_text(54, shrink_to=34)]),
         radio,
     ], active=False)
     template("Prefabs/Level/SpeechBox", obj("Speech", [canvas(15)], [
@@ -133,7 +136,9 @@ def hint_box():
         obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
                      ui_image("#e8f6ff", corner=50, outline=8)]),
         bulb,
-        obj("Text", [ui_rect((0, 0), (60, 0), (-220, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)), ui_text(46)]),
+        # From the bulb (to 140) to the box's right edge, less margins; shrinks to fit.
+        obj("Text", [ui_rect((0, 0), (67.5, 0), (-185, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                     ui_text(46, shrink_to=32)]),
     ], tag="TextBox", active=False)
     template("Prefabs/Level/HintBox", obj("Hints", [canvas(14)], [
         box_, obj("Audio", [{"class": "AudioSource", "volume": 1}])]))
