@@ -37,9 +37,9 @@ struct Shape {
     int width, height;
 };
 // Tablets (4:3, 3:2, 16:10), desktops and TVs (16:9) and phones (19.5:9 to 21:9).
-const Shape kShapes[] = {{"4:3", 1024, 768},     {"3:2", 1440, 960},   {"16:10", 1280, 800},
-                         {"16:9", 1280, 720},    {"16:9", 1920, 1080}, {"19.5:9", 2532, 1170},
-                         {"20:9", 2400, 1080},   {"21:9", 2520, 1080}};
+const Shape kShapes[] = {{"4:3", 1024, 768},   {"3:2", 1440, 960},   {"16:10", 1280, 800},
+                         {"16:9", 1280, 720},  {"16:9", 1920, 1080}, {"19.5:9", 2532, 1170},
+                         {"20:9", 2400, 1080}, {"21:9", 2520, 1080}};
 
 // The smallest text a parent reads over a child's shoulder: 30 units of the 1920 x 1080
 // layout (20 pixels at 1280 x 720).
@@ -138,7 +138,8 @@ TEST(TextBoxFit, EveryLineOfEveryLanguageFitsItsBoxOnEveryScreen) {
     ASSERT_TRUE(project.load(content.string(), error)) << error;
     platform::FontCache fonts(platform::FontCache::defaultFontCandidates(
         platform::RenderSettings::fromProject(project, content.string()).font));
-    ASSERT_TRUE(fonts.available()) << "no font installed (scripts/setup installs fonts-dejavu-core)";
+    ASSERT_TRUE(fonts.available())
+        << "no font installed (scripts/setup installs fonts-dejavu-core)";
 
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(shape.width) + "x" +
@@ -178,10 +179,11 @@ TEST(TextBoxFit, EveryLineOfEveryLanguageFitsItsBoxOnEveryScreen) {
             const float scale = canvas->scaleFactor();
             const int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
             const int minPx =
-                label->bestFit ? std::clamp(static_cast<int>(std::lround(
-                                                std::min(label->minFontSize, label->fontSize) * scale)),
-                                            1, px)
-                               : px;
+                label->bestFit
+                    ? std::clamp(static_cast<int>(std::lround(
+                                     std::min(label->minFontSize, label->fontSize) * scale)),
+                                 1, px)
+                    : px;
             std::vector<const Line*> todo;
             for (const Line& l : lines) todo.push_back(&l);
             if (b == 1)
@@ -196,12 +198,11 @@ TEST(TextBoxFit, EveryLineOfEveryLanguageFitsItsBoxOnEveryScreen) {
                 req.italic = label->italic;
                 req.wrapPx = area.size().x;
                 req.align = label->alignment;
-                const platform::TextFit fit =
-                    platform::fitText(fonts, req, area.size().y, minPx);
+                const platform::TextFit fit = platform::fitText(fonts, req, area.size().y, minPx);
                 if (!fit.fits && ++overflowing <= 20)
                     ADD_FAILURE() << line->where << " overflows: \"" << line->text << "\" takes "
-                                  << fit.block.lines << " lines, " << fit.block.widestLine
-                                  << " x " << fit.block.height << " px at " << fit.px
+                                  << fit.block.lines << " lines, " << fit.block.widestLine << " x "
+                                  << fit.block.height << " px at " << fit.px
                                   << " px; the box holds " << area.size().x << " x "
                                   << area.size().y;
             }
