@@ -212,3 +212,25 @@ TEST(TextBoxFit, EveryLineOfEveryLanguageFitsItsBoxOnEveryScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Job done!" comes up while the job's done line is being said: both boxes draw over the
+// job-complete overlay (its dimming and its star), never under it.
+TEST(TextBoxFit, TheBoxesAreReadOverTheJobCompleteOverlay) {
+    platform::EngineConfig cfg;
+    cfg.contentDir = testing_support::projectContentDir();
+    platform::Engine engine(cfg);
+    auto order = [&](const char* templateName) {
+        platform::Object* root = engine.instantiate(templateName);
+        EXPECT_NE(root, nullptr) << templateName;
+        auto* canvas = root ? root->getComponent<platform::Canvas>() : nullptr;
+        EXPECT_NE(canvas, nullptr) << templateName;
+        return canvas ? canvas->sortingOrder : 0;
+    };
+    const int overlay = order("Prefabs/Level/JobComplete");
+    EXPECT_GT(order("Prefabs/Level/SpeechBox"), overlay);
+    EXPECT_GT(order("Prefabs/Level/HintBox"), overlay);
+}
+
+}  // namespace

@@ -150,7 +150,8 @@ def job_complete():
     rays = obj("Rays", [ui_rect((0.5, 0.5), (0, 60), (620, 620))],
                [obj(f"Ray{i}", [ui_rect((0.5, 0.5), (0, 0), (60, 600)), ui_image("#fff6b0", corner=30)],
                     rotation=i * 30) for i in range(6)])
-    panel = obj("Panel", [ui_rect((0.5, 0.5), (0, 20), (800, 700))], [
+    # A little below the middle, so the star's rays stay clear of the speech box's line.
+    panel = obj("Panel", [ui_rect((0.5, 0.5), (0, -40), (800, 700))], [
         rays,
         obj("Star", [ui_rect((0.5, 0.5), (0, 80), (440, 440)),
                      ui_image("#ffffff", picture="Pictures/UI/star.png", preserve=True)]),
@@ -159,8 +160,10 @@ def job_complete():
             obj("Text", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0, 0)), ui_text(84, color="#ffffff"),
                          {"class": "LocText", "key": "zv_job_complete"}])]),
     ])
+    # Under the speech box (15) and the hint box (14): the line that follows "Job done!" is
+    # read over the overlay, never under its dimming. Over the vehicle's controls (10).
     template("Prefabs/Level/JobComplete", obj("JobComplete", [
-        canvas(18),
+        canvas(13),
         {"class": "UIPanelGroup", "blocksTouches": False, "interactable": False},
         {"class": "SiteComplete", "anim": root},
         animator("Level/JobComplete"),
