@@ -1,5 +1,6 @@
 #include "vehicles/CarController2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -90,7 +91,12 @@ constexpr float kBrakeMass = 1000;       // a braking wheel grows heavy towards 
 constexpr float kStopMass = 450;         // ... and above this its sideways roll is stopped
 constexpr float kHoldSpeed = 1;          // a braking vehicle slower than this is held
 constexpr float kParkedRoll = 3;         // one never driven is held unless it rolls faster
-constexpr float kHoldTorque = 1000;      // N*m the parking brake holds a wheel with
+// The parking brake holds a wheel on a slope (flat ground has nothing to roll down, and there a
+// hard shove, a wrecking ball's swing or a push, still rolls the vehicle instead of tipping it
+// over locked wheels), with four times the torque half the vehicle's weight puts on its rim.
+constexpr float kHoldSlope = 0.05f;  // the sine of the gentlest slope held (3 degrees)
+constexpr float kHoldMargin = 4;
+constexpr float kGravity = 9.81f;
 enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
 }  // namespace
@@ -221,6 +227,13 @@ void CarController2D::start() {
             if (o) o->setParent(&root);
     }
     startingMaxSpeed_ = MaxSpeed;
+    // Everything that rolls on the two wheels: the rig's bodies as they stand now.
+    float mass = 0;
+    for (auto* rb : root.getComponentsInChildren<platform::Rigidbody2D>(true)) mass += rb->mass();
+    float radius = 0;
+    for (const Wheel* w : {&FrontWheel, &BackWheel})
+        if (const auto* c = w->collider.get()) radius = std::max(radius, c->radius());
+    holdTorque_ = kHoldMargin * 0.5f * mass * kGravity * radius;
     // The sound players below the body are switched on only after the body wakes, so the
     // engine starts here, and again each time the vehicle is switched back on.
     startEngineLoop();
@@ -430,11 +443,11 @@ void CarController2D::holdWheel(Wheel& w, bool hold) {
     // on its pivot inside the physics step (setting the spin to 0 before it is not enough on a
     // slope). Only a wheel on the ground is held; the hinge is left alone otherwise.
     platform::HingeJoint2D* hinge = w.hinge.get();
-    const bool want = hold && w.IsGrounded;
+    const bool want = hold && w.IsGrounded && std::fabs(w.VectorForce.y) > kHoldSlope;
     if (!hinge || want == w.parked) return;
     w.parked = want;
     if (want) {
-        hinge->setMotor({0, kHoldTorque});
+        hinge->setMotor({0, holdTorque_});
         if (auto* wb = w.body.get()) wb->setMass(w.DefaultMass);
     }
     hinge->setUseMotor(want);

@@ -179,6 +179,7 @@ private:
     platform::Sequence ReturnState(float wait);
 
     float startingMaxSpeed_ = 30;
+    float holdTorque_ = 0;  // N*m of each wheel's parking brake (see the physics step)
     platform::Ref<VehicleSounds> vSounds_;
     platform::Ref<platform::Rigidbody2D> rb_;
     float deathTimer_ = 0;
