@@ -9,3 +9,5 @@ TAP = 12           # tap areas: collide with nothing, found only by touches
 LOAD = 13          # collectibles
 CARRIED = 14       # a load riding in a bed
 CARRIED_LOG = 26   # logs (in a bed and out)
+CAN = 15           # trash cans, and the garbage truck's reach that finds them (not vehicles)
+FIRE = 16          # fires: met by nothing, hit only by the hose's water (a particle ray)
