@@ -116,4 +116,5 @@ def animations():
 
 register("FireTruck", animations=animations, kind="firetruck", action="ft_hose", color="#e8413a", dark="#b82a24",
          tool="#f25a52", drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component,
+         sounds={"vehicle_action": "Audio/Vehicles/firetruck_ladder.ogg"},  # its button's sound: the ladder
          extra_controls=siren_button, mass=4.4, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)
