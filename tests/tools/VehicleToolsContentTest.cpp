@@ -59,7 +59,8 @@ TEST_F(VehicleTools, TheGarbageTruckLiftsACanOnItsArmEmptiesItAndSetsItDown) {
     shot("lift");
     runFor(2.6);  // up, and the can opened
     shot("up");
-    EXPECT_LT(comp<platform::HingeJoint2D>("Body/Arm").jointAngle(), armRest - 150) << "over the top";
+    EXPECT_LT(comp<platform::HingeJoint2D>("Body/Arm").jointAngle(), armRest - 150)
+        << "over the top";
     EXPECT_GT(obj("TrashCan1").position().y, 2.5f) << "the can rides up on the arm";
     EXPECT_TRUE(runUntil([&] { return comp<Trashcan>("TrashCan1").hasDumpedOnce; }, 1.0));
     EXPECT_TRUE(runUntil([&] { return bags() == 0; }, 1.5)) << "its bag fell into the hopper";
@@ -68,7 +69,8 @@ TEST_F(VehicleTools, TheGarbageTruckLiftsACanOnItsArmEmptiesItAndSetsItDown) {
     EXPECT_TRUE(runUntil([&] { return comp<CarController2D>("Body").Enabled; }, 2.0)) << "landed";
     EXPECT_LT(obj("TrashCan1").position().y, 0.8f);
     EXPECT_NEAR(obj("TrashCan1").rotation(), 0, 1.0f) << "standing again";
-    EXPECT_NEAR(comp<platform::HingeJoint2D>("Body/Arm").jointAngle(), armRest, 5) << "the arm back down";
+    EXPECT_NEAR(comp<platform::HingeJoint2D>("Body/Arm").jointAngle(), armRest, 5)
+        << "the arm back down";
     for (const auto& l : log.lines()) EXPECT_EQ(l.level, platform::LogLevel::Info) << l.text;
 }
 
@@ -102,10 +104,12 @@ TEST_F(VehicleTools, TheFireTrucksLadderRisesOnItsHingeAndBringsTheBallDown) {
     auto& hinge = comp<platform::HingeJoint2D>("Body/Ladder");
     const platform::Ref<platform::Object> ball = &obj("Ball");
     press("FireTruck/Controls/ActionButton");
-    EXPECT_TRUE(runUntil([&] { return ladder.riding(); }, 2.0)) << "the rising ladder reached the ball";
+    EXPECT_TRUE(runUntil([&] { return ladder.riding(); }, 2.0))
+        << "the rising ladder reached the ball";
     shot("rescue");
     EXPECT_GT(hinge.jointAngle(), 20) << "up on its hinge";
-    EXPECT_TRUE(runUntil([&] { return hinge.jointAngle() < 3; }, 2.0)) << "and down again with the ball";
+    EXPECT_TRUE(runUntil([&] { return hinge.jointAngle() < 3; }, 2.0))
+        << "and down again with the ball";
     EXPECT_TRUE(ball) << "it rides down";
     EXPECT_NEAR(ball->position().y, 3.35f, 0.4f) << "on the lowered ladder";
     EXPECT_EQ(button.CurrentState(), ActionType::ft_hose);
@@ -126,13 +130,15 @@ TEST_F(VehicleTools, TheHelicoptersHookPicksUpTheLens) {
     lift(side + platform::Vec2{60, 0});
     const platform::Vec2 up = pixelsOfControl("Helicopter/Controls/VertSlider");
     pressAndSlide(up, up + platform::Vec2{0, 50}, 0.2);
-    EXPECT_TRUE(runUntil([&] { return hook.carrying.get() == &obj("Lens"); }, 4.0)) << "the hook has it";
+    EXPECT_TRUE(runUntil([&] { return hook.carrying.get() == &obj("Lens"); }, 4.0))
+        << "the hook has it";
     lift(up + platform::Vec2{0, 50});
     shot("picked");
     EXPECT_FLOAT_EQ(comp<platform::UISlider>("Helicopter/Controls/VertSlider").value, 0);
     heli.SmartMove(20);
     runFor(1.5);
-    EXPECT_NEAR(obj("Lens").position().y, obj("Body/Hook").position().y, 1e-3f) << "it rides on the hook";
+    EXPECT_NEAR(obj("Lens").position().y, obj("Body/Hook").position().y, 1e-3f)
+        << "it rides on the hook";
     EXPECT_GT(obj("Lens").position().y, 2.0f);
 }
 
