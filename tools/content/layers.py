@@ -7,5 +7,6 @@ SENSOR = 10        # a vehicle's job-site sensor (tag "Event")
 GROUND_LOAD = 11   # a load that lies on the ground
 TAP = 12           # tap areas: collide with nothing, found only by touches
 LOAD = 13          # collectibles
+PROP = 15          # scenery props that move (a ball, blocks, a raccoon): only the ground and each other
 CARRIED = 14       # a load riding in a bed
 CARRIED_LOG = 26   # logs (in a bed and out)
