@@ -68,6 +68,7 @@ class Level:
         back = scenery.scenery(course, d.get("scenery", {}), course.start, f"@{first}/Body",
                                camera.weather(d.get("weather", {})))
         back += course.pieces() + course.water_areas() + course.walls() + course.kill_boxes()
+        back += course.passage_objects({"camera": "@MainCamera", "pause": "@PauseMenu"})
         back.append(vehicles.garage(course, vs))
         talk_obj = talk.talk(self, d.get("talk", {}), vs)
         music = {"template": "Prefabs/Level/Music", "name": "Music"}
