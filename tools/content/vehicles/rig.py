@@ -157,7 +157,9 @@ def overlay(name, mud):
          "action": "@ROOT/Controls/ActionButton", "actionGT": "@ROOT/Controls/ActionButton",
          "actionBZ": "@ROOT/Controls/ActionButton", "actionCr": "@ROOT/Controls/ActionButton",
          "actionTt": "@ROOT/Controls/ActionButton", "actionCm": "@ROOT/Controls/ActionButton",
-         "actionFt": "@ROOT/Controls/ActionButton"}],
+         "actionFt": "@ROOT/Controls/ActionButton"},
+        # Shaking the device wipes it too (the S key or a gamepad's Y on a computer).
+        {"class": "Shake", "vehicle": "@ROOT/Body"}],
         "children": [spl, wiper]}
 
 
@@ -320,7 +322,8 @@ def build(name, c):
     ctrl = c["controls_fn"](c) if c.get("controls_fn") else controls(c["kind"], c["action"], c["color"], heli)
     if c.get("extra_controls"):
         ctrl["children"] += c["extra_controls"](c)
-    root = {"name": name, "children": [body, ctrl] + ([] if heli else [screen])}
+    root = {"name": name, "children": [body, ctrl] + ([] if heli else [screen])
+            + (c["extras_fn"]() if c.get("extras_fn") else [])}
     return rooted(root, name)
 
 
