@@ -33,7 +33,8 @@ int fuzzInputScript(const std::uint8_t* data, std::size_t size) {
     fuzzRequire(over, "a script that never ends");
     for (const platform::ScriptEvent& e : script.events())
         if (e.type != platform::ScriptEvent::Type::Screenshot &&
-            e.type != platform::ScriptEvent::Type::Quit && e.type != platform::ScriptEvent::Type::KeyDown &&
+            e.type != platform::ScriptEvent::Type::Quit &&
+            e.type != platform::ScriptEvent::Type::KeyDown &&
             e.type != platform::ScriptEvent::Type::KeyUp)
             fuzzRequire(e.position.x >= 0 && e.position.x <= 1280 && e.position.y >= 0 &&
                             e.position.y <= 720,

@@ -21,7 +21,8 @@ int fuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
     platform::SettingsStore store(path);
     if (store.hasKey(SaveLoad::LanguageSelected)) {
         auto language = Localizer::languageFromNumber(store.getInt(SaveLoad::LanguageSelected, 0));
-        if (language) fuzzRequire(!Localizer::resourceName(*language).empty(), "a nameless language");
+        if (language)
+            fuzzRequire(!Localizer::resourceName(*language).empty(), "a nameless language");
     }
     (void)store.getInt("", -1);
     return 0;
