@@ -19,7 +19,8 @@ constexpr double kBackToLevel = 40;  // seconds away from the level before a chi
 
 platform::Key randomKey(std::mt19937& random) {
     using platform::Key;
-    const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter, Key::Space, Key::Tab};
+    const Key keys[] = {Key::Left,  Key::Right, Key::Up, Key::Down,
+                        Key::Enter, Key::Space, Key::Tab};
     return keys[random() % std::size(keys)];
 }
 

@@ -49,11 +49,11 @@ private:
     std::string level_;
     Counts counts_;
 
-    double untilNext_ = 1.0;      // seconds of game time to the next action
-    double awayFromLevel_ = 0;    // seconds since the level was last the scene
-    double inLevel_ = 0;          // seconds in the level since it was last left
-    double untilLeave_ = 0;       // seconds in the level after which the child goes home
-    int leaving_ = 0;             // back presses still to make to go home
+    double untilNext_ = 1.0;    // seconds of game time to the next action
+    double awayFromLevel_ = 0;  // seconds since the level was last the scene
+    double inLevel_ = 0;        // seconds in the level since it was last left
+    double untilLeave_ = 0;     // seconds in the level after which the child goes home
+    int leaving_ = 0;           // back presses still to make to go home
     // A pointer gesture in progress: down at `from`, moving to `to` over `moveSeconds`, then
     // held `holdSeconds`, then up.
     bool gesture_ = false;

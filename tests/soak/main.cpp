@@ -64,7 +64,8 @@ std::size_t residentBytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
     return 0;
 }
 
@@ -85,7 +86,9 @@ double megabytes(std::size_t bytes) {
 }
 
 double growth(std::size_t from, std::size_t to) {
-    return from == 0 ? 0 : (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(from);
+    return from == 0
+               ? 0
+               : (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(from);
 }
 
 }  // namespace
@@ -96,7 +99,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double seconds = std::atof(argv[1]);
-    const auto seed = static_cast<std::uint32_t>(argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 1);
+    const auto seed =
+        static_cast<std::uint32_t>(argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 1);
     namespace fs = std::filesystem;
     std::string data = (fs::temp_directory_path() / "wheelwise-soak-XXXXXX").string();
     if (!::mkdtemp(data.data())) return 2;
@@ -166,15 +170,17 @@ int main(int argc, char** argv) {
             }
         }
         const SoakPlayer::Counts& c = player.counts();
-        std::printf("soak: %.0f s of the wall clock, %.0f s of game time (%ld frames; %.0f s in "
-                    "%s), seed %u\n",
-                    wall, static_cast<double>(frames) * kFrame, frames,
-                    static_cast<double>(framesInLevel) * kFrame, kLevel, seed);
-        std::printf("soak: %ld scene loads (%ld of %s), %ld saves; taps %ld, controls %ld, "
-                    "sliders %ld, drags %ld, loads dragged %ld, vehicles tapped %ld, keys %ld, "
-                    "back key %ld, gone home %ld, sent back %ld\n",
-                    scenes.loads + 1, levelLoads, kLevel, saves, c.taps, c.controls, c.sliders,
-                    c.drags, c.loads, c.vehicles, c.keys, c.backs, c.leaves, c.returns);
+        std::printf(
+            "soak: %.0f s of the wall clock, %.0f s of game time (%ld frames; %.0f s in "
+            "%s), seed %u\n",
+            wall, static_cast<double>(frames) * kFrame, frames,
+            static_cast<double>(framesInLevel) * kFrame, kLevel, seed);
+        std::printf(
+            "soak: %ld scene loads (%ld of %s), %ld saves; taps %ld, controls %ld, "
+            "sliders %ld, drags %ld, loads dragged %ld, vehicles tapped %ld, keys %ld, "
+            "back key %ld, gone home %ld, sent back %ld\n",
+            scenes.loads + 1, levelLoads, kLevel, saves, c.taps, c.controls, c.sliders, c.drags,
+            c.loads, c.vehicles, c.keys, c.backs, c.leaves, c.returns);
         if (engine.fatal()) {
             std::printf("soak: FAILED: the run stopped: %s\n", engine.lastError().c_str());
             status = 1;
@@ -191,12 +197,13 @@ int main(int argc, char** argv) {
                         kLevel, warmUp);
         } else {
             const double heap = growth(first.heap, last.heap);
-            std::printf("soak: memory 2 s after loading %s: at %.0f s %.1f MB in use (%.1f MB "
-                        "resident), at %.0f s %.1f MB in use (%.1f MB resident): %+.1f %% in use, "
-                        "%+.1f %% resident\n",
-                        kLevel, first.at, megabytes(first.heap), megabytes(first.resident), last.at,
-                        megabytes(last.heap), megabytes(last.resident), heap * 100,
-                        growth(first.resident, last.resident) * 100);
+            std::printf(
+                "soak: memory 2 s after loading %s: at %.0f s %.1f MB in use (%.1f MB "
+                "resident), at %.0f s %.1f MB in use (%.1f MB resident): %+.1f %% in use, "
+                "%+.1f %% resident\n",
+                kLevel, first.at, megabytes(first.heap), megabytes(first.resident), last.at,
+                megabytes(last.heap), megabytes(last.resident), heap * 100,
+                growth(first.resident, last.resident) * 100);
             if (heap > kMaxGrowth) {
                 std::printf("soak: FAILED: the memory in use grew by more than 5 %%\n");
                 status = 1;
