@@ -56,7 +56,8 @@ protected:
               const std::function<void()>& everyFrame = {}) {
         platform::InputScript script;
         std::string error;
-        ASSERT_TRUE(script.load(std::string(WHEELWISE_TEST_DIR) + "/workshop/" + name + ".json", error))
+        ASSERT_TRUE(
+            script.load(std::string(WHEELWISE_TEST_DIR) + "/workshop/" + name + ".json", error))
             << error;
         const char* dir = std::getenv("WHEELWISE_TEST_SHOTS");
         std::vector<std::string> shots;
