@@ -157,7 +157,9 @@ def overlay(name, mud):
          "action": "@ROOT/Controls/ActionButton", "actionGT": "@ROOT/Controls/ActionButton",
          "actionBZ": "@ROOT/Controls/ActionButton", "actionCr": "@ROOT/Controls/ActionButton",
          "actionTt": "@ROOT/Controls/ActionButton", "actionCm": "@ROOT/Controls/ActionButton",
-         "actionFt": "@ROOT/Controls/ActionButton"}],
+         "actionFt": "@ROOT/Controls/ActionButton"},
+        # Shaking the device wipes it too (the S key or a gamepad's Y on a computer).
+        {"class": "Shake", "vehicle": "@ROOT/Body"}],
         "children": [spl, wiper]}
 
 
@@ -290,7 +292,8 @@ def build(name, c):
     body = {"name": "Body", "tag": "Player", "layer": LAYER_BODY, "components": comps, "children": kids}
     screen = {"name": "Screen", "components": [{"class": "Canvas", "sortingOrder": 5}],
               "children": [overlay("MudOverlay", True), overlay("WaterOverlay", False)]}
-    root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]}
+    root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]
+            + (c["extras_fn"]() if c.get("extras_fn") else [])}
     return rooted(root, name)
 
 
