@@ -52,7 +52,6 @@ WHEELWISE_REGISTER(VehicleSwitch) {
 
 namespace {
 
-constexpr int kVehicleKinds = 8;
 constexpr double kFadeSeconds = 1.5;
 constexpr double kFadeOutLimit = 1.0;  // seconds the fade may take to clear
 
