@@ -75,7 +75,8 @@ public:
     // Sets allDone when the current vehicle has finished all its jobs of this site's level.
     void CheckAllComplete();
 
-    // The object that carries the camera's focus point (normally the player's vehicle), if any.
+    // The vehicle in use: the object that carries the camera's focus point, or, while the camera
+    // shows something else (a camera shot), the active body tagged "Player" that drives.
     [[nodiscard]] platform::Object* playerVehicle() const;
     [[nodiscard]] bool isListed(const SiteMission* m) const;
 
@@ -87,6 +88,7 @@ private:
     void restoreProgress();
     void setupBubble();
     void showCompleteSite();
+    void refreshCollectibles();
     static void setJobArea(SiteMission* m, bool on);
     void startJobText(SiteMission* m);
     void startVehicleDone();
@@ -103,6 +105,7 @@ private:
     // The focus point the job's end moved (what the camera followed then): it is the one put
     // back, even if the camera follows something else by then (a camera shot).
     platform::Ref<platform::Object> movedFocus_;
+    platform::Vec3 movedFocusLocal_{};
     platform::Ref<SiteMission> finishing_;  // the job the completion sequence is about
 };
 
