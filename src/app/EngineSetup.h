@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace platform {
 class Engine;
@@ -26,6 +27,12 @@ struct EngineModules {
 struct EngineSetupOptions {
     bool headless = true;                            // no sound device, no window
     std::unique_ptr<platform::RenderTarget> target;  // where to draw (nullptr: no drawing)
+    // The program that opens web addresses (the address its one argument); empty: the
+    // desktop's (SDL_OpenURL), or none in a headless run. The game takes it from the
+    // WHEELWISE_URL_OPENER environment variable (urlOpenerFromEnvironment).
+    std::string urlOpener = urlOpenerFromEnvironment();
+
+    [[nodiscard]] static std::string urlOpenerFromEnvironment();
 };
 
 EngineModules installEngineModules(platform::Engine& engine,
