@@ -43,7 +43,8 @@ void ClearAllData::onEnable() {
 }
 
 void ClearAllData::onDisable() {
-    if (Localizer* l = Localizer::instance.get(); l && listener_) l->removeLanguageChangedListener(listener_);
+    if (Localizer* l = Localizer::instance.get(); l && listener_)
+        l->removeLanguageChangedListener(listener_);
     listener_ = 0;
     CancelClear();
 }

@@ -26,7 +26,7 @@ public:
     platform::Ref<platform::Object> confirmPanel;
     platform::Ref<platform::Selectable> holdButton;
     platform::Ref<platform::UIRect> holdFill;  // scaled across from 0 to 1 while held
-    float holdSeconds = 3;                      // unscaled seconds
+    float holdSeconds = 3;                     // unscaled seconds
 
     void AskToClear();
     void CancelClear();

@@ -12,7 +12,8 @@ WHEELWISE_REGISTER(Credits) {
 
 void Credits::EndCredits() {
     object().setActive(false);
-    if (SceneControllerTitle* title = SceneControllerTitle::instance.get()) title->FocusParentsPage();
+    if (SceneControllerTitle* title = SceneControllerTitle::instance.get())
+        title->FocusParentsPage();
 }
 
 }  // namespace wheelwise

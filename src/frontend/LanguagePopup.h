@@ -23,9 +23,7 @@ public:
     void OnEnglishSelected(bool isOn) { choose(Localizer::SupportedLanguage::English, isOn); }
     void OnFrenchSelected(bool isOn) { choose(Localizer::SupportedLanguage::French, isOn); }
     void OnSpanishSelected(bool isOn) { choose(Localizer::SupportedLanguage::Spanish, isOn); }
-    void OnPortugueseSelected(bool isOn) {
-        choose(Localizer::SupportedLanguage::Portuguese, isOn);
-    }
+    void OnPortugueseSelected(bool isOn) { choose(Localizer::SupportedLanguage::Portuguese, isOn); }
 
     void onEnable() override;
     void onDisable() override;

@@ -48,17 +48,21 @@ void Settings::OpenAgeGate() {
 void Settings::OpenAgeGatePriacyPolicy() {
     platform::Ref<Settings> self(this);
     if (AgeGate* g = gate())
-        g->Activate([self] {
-            if (Settings* s = self.get()) s->PrivacyPolicy();
-        }, {}, {});
+        g->Activate(
+            [self] {
+                if (Settings* s = self.get()) s->PrivacyPolicy();
+            },
+            {}, {});
 }
 
 void Settings::OpenAgeGateMoreApps() {
     platform::Ref<Settings> self(this);
     if (AgeGate* g = gate())
-        g->Activate([self] {
-            if (Settings* s = self.get()) s->MoreAppsAgeGateSucces();
-        }, {}, {}, AgeGate::Mode::MakerMoreApps);
+        g->Activate(
+            [self] {
+                if (Settings* s = self.get()) s->MoreAppsAgeGateSucces();
+            },
+            {}, {}, AgeGate::Mode::MakerMoreApps);
 }
 
 void Settings::Open() {

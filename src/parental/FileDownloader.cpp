@@ -129,8 +129,10 @@ platform::Sequence FileDownloader::DownloadJSON(
     co_await platform::until([&get] { return get.done(); });
     std::string error;
     std::optional<nlohmann::json> doc;
-    if (get->succeeded()) doc = parseStrict(get->body(), error);
-    else error = get->error();
+    if (get->succeeded())
+        doc = parseStrict(get->body(), error);
+    else
+        error = get->error();
     if (!doc) {
         platform::Log::warning("The catalogue " + platform::WebAddress::printable(aURL) +
                                " cannot be used: " + error);
@@ -140,9 +142,9 @@ platform::Sequence FileDownloader::DownloadJSON(
     if (aCallback) aCallback(*doc);
 }
 
-platform::Sequence FileDownloader::DownloadImage(
-    platform::Engine& engine, std::string aURL, std::string aKey, std::string pictureName,
-    std::function<void(const ImageData&)> aCallback) {
+platform::Sequence FileDownloader::DownloadImage(platform::Engine& engine, std::string aURL,
+                                                 std::string aKey, std::string pictureName,
+                                                 std::function<void(const ImageData&)> aCallback) {
     while (imagesRunning_ >= kMaxParallelImages)
         co_await platform::until([] { return imagesRunning_ < kMaxParallelImages; });
     ImageData data;

@@ -54,11 +54,11 @@ public:
 
     // Strict JSON within the depth limit; nothing (and `error`) otherwise.
     [[nodiscard]] static std::optional<nlohmann::json> parseStrict(std::string_view text,
-                                                                    std::string& error);
+                                                                   std::string& error);
     // Why a finished picture download cannot be used ("" when it can); the size its header
     // claims goes to width and height.
-    [[nodiscard]] static std::string checkPicture(const platform::HttpRequest& request,
-                                                  int& width, int& height);
+    [[nodiscard]] static std::string checkPicture(const platform::HttpRequest& request, int& width,
+                                                  int& height);
 
     static platform::Sequence DownloadJSON(platform::Engine& engine, std::string aURL,
                                            std::function<void(const nlohmann::json&)> aCallback,

@@ -83,16 +83,16 @@ void MoreApps::BuildMenu() {
     }
     stopSequence("Catalogue");
     platform::Ref<MoreApps> self(this);
-    startSequence("Catalogue",
-                  FileDownloader::DownloadJSON(
-                      engine(),
-                      ParentalSettings::current().catalogueServer + std::string(JSON_LOCATION),
-                      [self](const nlohmann::json& doc) {
-                          if (MoreApps* m = self.get()) m->BuildAppMenu(doc);
-                      },
-                      [self] {
-                          if (MoreApps* m = self.get()) m->FailedDownloading();
-                      }));
+    startSequence(
+        "Catalogue",
+        FileDownloader::DownloadJSON(
+            engine(), ParentalSettings::current().catalogueServer + std::string(JSON_LOCATION),
+            [self](const nlohmann::json& doc) {
+                if (MoreApps* m = self.get()) m->BuildAppMenu(doc);
+            },
+            [self] {
+                if (MoreApps* m = self.get()) m->FailedDownloading();
+            }));
 }
 
 void MoreApps::BuildAppMenu(const nlohmann::json& aJson) {
@@ -152,12 +152,11 @@ void MoreApps::buildEntries(const std::vector<MoreAppsRecord>& records) {
         const std::string picture = "MoreApps/" + std::to_string(placed);
         if (renderer) pictures_.push_back(picture);
         ++placed;
-        startSequence("Picture",
-                      FileDownloader::DownloadImage(engine(), record.imageURL, record.appID, picture,
-                                                    [self](const FileDownloader::ImageData& d) {
-                                                        if (MoreApps* m = self.get())
-                                                            m->SetAppImage(d);
-                                                    }));
+        startSequence("Picture", FileDownloader::DownloadImage(
+                                     engine(), record.imageURL, record.appID, picture,
+                                     [self](const FileDownloader::ImageData& d) {
+                                         if (MoreApps* m = self.get()) m->SetAppImage(d);
+                                     }));
     }
     appCount_ = placed;
     if (platform::UIRect* r = container->getComponent<platform::UIRect>())
@@ -229,9 +228,11 @@ void MoreApps::openThroughGate(const std::string& address) {
         return;
     }
     platform::Ref<MoreApps> self(this);
-    gate->Activate([self, address] {
-        if (MoreApps* m = self.get()) Platform::OpenURL(m->engine(), address);
-    }, {}, {});
+    gate->Activate(
+        [self, address] {
+            if (MoreApps* m = self.get()) Platform::OpenURL(m->engine(), address);
+        },
+        {}, {});
 }
 
 void MoreApps::ViewStorePage(MoreAppsEntry* aMoreAppsButton) {

@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view JSON_LOCATION = "/moreapps/moreApps.json";
     static constexpr std::string_view APP_KEY = "wheelwise";
 
-    platform::Ref<platform::Object> moreAppsContainer;  // the list's content (a UIRect)
+    platform::Ref<platform::Object> moreAppsContainer;        // the list's content (a UIRect)
     std::string moreAppsButton = "Prefabs/UI/MoreAppsEntry";  // the entry template
     platform::Ref<platform::UIPanelGroup> moreAppsPanel;
     platform::Ref<platform::Object> loading, failed;

@@ -9,8 +9,8 @@ namespace {
 
 bool goodAppId(const std::string& id) {
     for (char c : id) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -68,10 +68,9 @@ MoreAppsCatalogueRead MoreAppsCatalogue::read(const nlohmann::json& document,
     const nlohmann::json& records = *member;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (i == kMaxRecords) {
-            result.skipped.push_back(
-                {i + 1, "records " + std::to_string(i + 1) + " to " +
-                            std::to_string(records.size()) + ": more than " +
-                            std::to_string(kMaxRecords) + " records"});
+            result.skipped.push_back({i + 1, "records " + std::to_string(i + 1) + " to " +
+                                                 std::to_string(records.size()) + ": more than " +
+                                                 std::to_string(kMaxRecords) + " records"});
             break;
         }
         MoreAppsRecord record;

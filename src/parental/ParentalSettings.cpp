@@ -32,8 +32,8 @@ void readSeconds(const nlohmann::json& s, const char* key, double low, double hi
     auto it = s.find(key);
     if (it == s.end()) return;
     if (!it->is_number() || !(it->get<double>() >= low && it->get<double>() <= high)) {
-        bad(key, "not a number of seconds from " + std::to_string(low) + " to " +
-                     std::to_string(high));
+        bad(key,
+            "not a number of seconds from " + std::to_string(low) + " to " + std::to_string(high));
         return;
     }
     out = static_cast<T>(it->get<double>());

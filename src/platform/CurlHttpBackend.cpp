@@ -127,7 +127,8 @@ void CurlHttpBackend::finish(Transfer& t, int curlResult) {
         curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
         t.request->finish(static_cast<int>(status), type ? type : "", std::move(t.body));
     } else if (t.overCap || result == CURLE_FILESIZE_EXCEEDED) {
-        t.request->fail("larger than " + std::to_string(t.cap) + " bytes", static_cast<int>(status));
+        t.request->fail("larger than " + std::to_string(t.cap) + " bytes",
+                        static_cast<int>(status));
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         t.request->fail("timed out", static_cast<int>(status));
     } else {

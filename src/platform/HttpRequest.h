@@ -25,8 +25,7 @@ class HttpRequest {
 public:
     enum class State { Running, Succeeded, Failed, Cancelled };
 
-    HttpRequest(std::string url, HttpLimits limits)
-        : url_(std::move(url)), limits_(limits) {}
+    HttpRequest(std::string url, HttpLimits limits) : url_(std::move(url)), limits_(limits) {}
 
     [[nodiscard]] const std::string& url() const noexcept { return url_; }
     [[nodiscard]] const HttpLimits& limits() const noexcept { return limits_; }

@@ -13,7 +13,9 @@ extern char** environ;
 namespace platform {
 
 SystemUrlOpener::SystemUrlOpener(std::string program, bool desktop)
-    : mode_(!program.empty() ? Mode::Program : desktop ? Mode::Desktop : Mode::None),
+    : mode_(!program.empty() ? Mode::Program
+            : desktop        ? Mode::Desktop
+                             : Mode::None),
       program_(std::move(program)) {}
 
 SystemUrlOpener::~SystemUrlOpener() {

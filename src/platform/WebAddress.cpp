@@ -24,9 +24,26 @@ bool isAlnum(char c) {
 bool allowedInPath(char c) {
     if (isAlnum(c)) return true;
     switch (c) {
-        case '-': case '.': case '_': case '~': case ':': case '/': case '?': case '#':
-        case '[': case ']': case '@': case '!': case '&': case '(': case ')': case '*':
-        case '+': case ',': case '=': case '%':
+        case '-':
+        case '.':
+        case '_':
+        case '~':
+        case ':':
+        case '/':
+        case '?':
+        case '#':
+        case '[':
+        case ']':
+        case '@':
+        case '!':
+        case '&':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case ',':
+        case '=':
+        case '%':
             return true;
         default:
             return false;
