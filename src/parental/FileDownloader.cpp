@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Renderer.h"
+#include "platform/StrictJson.h"
 #include "platform/WebAddress.h"
 
 namespace wheelwise {
@@ -27,32 +28,6 @@ platform::HttpLimits limitsWith(std::size_t cap) {
     l.maxBodyBytes = cap;
     l.allowHttp = s.allowHttp;
     return l;
-}
-
-// The deepest nesting of arrays and objects, outside strings; stops counting past `limit`.
-int nestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 // Counts a running picture download for as long as it lives.
@@ -76,21 +51,7 @@ platform::HttpLimits FileDownloader::imageLimits() {
 
 std::optional<nlohmann::json> FileDownloader::parseStrict(std::string_view text,
                                                           std::string& error) {
-    if (text.size() > kMaxCatalogueBytes) {
-        error = "larger than " + std::to_string(kMaxCatalogueBytes) + " bytes";
-        return std::nullopt;
-    }
-    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return std::nullopt;
-    }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
-                                               /*ignore_comments=*/false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    return doc;
+    return platform::StrictJson::parse(text, kMaxCatalogueBytes, kMaxJsonDepth, error);
 }
 
 std::string FileDownloader::checkPicture(const platform::HttpRequest& request, int& width,

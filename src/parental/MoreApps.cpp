@@ -204,7 +204,7 @@ void MoreApps::forgetEntries() {
     pictures_.clear();
 }
 
-void MoreApps::CancelMoreApps() {
+void MoreApps::reset() {
     platform::setActiveIfSet(failed, false);
     platform::setActiveIfSet(loading, false);
     stopAllSequences();
@@ -214,11 +214,17 @@ void MoreApps::CancelMoreApps() {
     forgetEntries();
 }
 
+void MoreApps::CancelMoreApps() {
+    reset();
+    // Closed for good: the panel's object goes off, so nothing of it holds the controls
+    // behind it (ModalPanel) until the next opening.
+    object().setActive(false);
+}
+
 void MoreApps::onDisable() {
     // Switched off with the panel open (the scene going, a parent panel closed): the
     // downloads end with the object, so the list is forgotten as a cancel would.
-    if (appDataLoaded_ || appCount_ > 0 || loadedAppCount_ > 0) CancelMoreApps();
-    setPanel(false, false);
+    reset();
 }
 
 void MoreApps::openThroughGate(const std::string& address) {

@@ -8,8 +8,9 @@
 // opens the address (itself checked again by the browser's rule).
 //
 // Closing (CancelMoreApps, the panel's back buttons) stops every download, forgets the
-// entries and their pictures, and keeps the catalogue, so the next opening downloads only the
-// pictures again. Switching the panel's object off does the same.
+// entries and their pictures, switches the panel's object off and keeps the catalogue, so the
+// next opening downloads only the pictures again. Switching the object off otherwise does the
+// same.
 #pragma once
 
 #include <memory>
@@ -78,6 +79,7 @@ private:
     void BuildAppMenu(const nlohmann::json& aJson);
     void buildEntries(const std::vector<MoreAppsRecord>& records);
     void forgetEntries();
+    void reset();
     void setPanel(bool opaque, bool blocking);
     void openThroughGate(const std::string& address);
     platform::Sequence revealWhenLoaded();
