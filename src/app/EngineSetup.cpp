@@ -41,7 +41,8 @@ EngineModules installEngineModules(platform::Engine& engine,
     // The network (polled at each frame's start) and the way out to the browser.
     engine.addModule<HttpSystem>(nullptr, std::string("wheelwise/") + WHEELWISE_VERSION);
     engine.addModule<WebBrowser>(
-        std::make_unique<SystemUrlOpener>(options.urlOpener, !options.headless));
+        options.opener ? std::move(options.opener)
+                       : std::make_unique<SystemUrlOpener>(options.urlOpener, !options.headless));
 
     // 4. Drawing, last: it sees everything the frame did.
     if (options.target) {

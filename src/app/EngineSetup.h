@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/UrlOpener.h"
+
 namespace platform {
 class Engine;
 class PhysicsWorld;
@@ -31,6 +33,8 @@ struct EngineSetupOptions {
     // desktop's (SDL_OpenURL), or none in a headless run. The game takes it from the
     // WHEELWISE_URL_OPENER environment variable (urlOpenerFromEnvironment).
     std::string urlOpener = urlOpenerFromEnvironment();
+    // Takes the place of the system's opener altogether (tests that watch what would open).
+    std::unique_ptr<platform::UrlOpener> opener;
 
     [[nodiscard]] static std::string urlOpenerFromEnvironment();
 };
