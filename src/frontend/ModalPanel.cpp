@@ -3,7 +3,11 @@
 #include <map>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Selectable.h"
 #include "platform/UIPanelGroup.h"
+#include "platform/UISystem.h"
 
 namespace wheelwise {
 
@@ -25,6 +29,8 @@ int ModalPanel::coveredBy(const platform::UIPanelGroup* group) {
 }
 
 void ModalPanel::onEnable() {
+    if (platform::UISystem* ui = engine().module<platform::UISystem>())
+        focusBefore_ = ui->focused();
     for (const auto& ref : behind) {
         platform::UIPanelGroup* g = ref.get();
         if (!g) continue;
@@ -43,6 +49,18 @@ void ModalPanel::onDisable() {
         if (platform::UIPanelGroup* g = c.group.get()) g->interactable = true;
     }
     covering_.clear();
+    platform::UISystem* ui = engine().module<platform::UISystem>();
+    platform::Selectable* before = focusBefore_.get();
+    focusBefore_ = nullptr;
+    if (!ui || !before || !before->isInteractable()) return;
+    // The panel's own controls go off after this (children after their parent), so a focus
+    // inside the panel counts as gone already.
+    platform::Selectable* now = ui->focused();
+    bool inside = false;
+    for (const platform::Object* o = now ? &now->object() : nullptr; o && !inside; o = o->parent())
+        inside = o == &object();
+    if (now && !inside && now->isInteractable()) return;
+    ui->setFocus(before);
 }
 
 }  // namespace wheelwise

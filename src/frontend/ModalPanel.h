@@ -3,7 +3,8 @@
 // switched off. The veil of the panel already stops the pointer; this keeps the arrow keys,
 // Enter and a gamepad inside the panel too (no key reaches the start button, or a link of the
 // parents' page, under an age gate). Panels nest: a group stays out of use while any panel
-// that covers it shows.
+// that covers it shows. Closing, the panel gives the key focus back to the control that had
+// it before it opened, unless the focus went somewhere that can still be used.
 #pragma once
 
 #include <vector>
@@ -12,8 +13,9 @@
 #include "platform/Handle.h"
 
 namespace platform {
+class Selectable;
 class UIPanelGroup;
-}
+}  // namespace platform
 
 namespace wheelwise {
 
@@ -33,6 +35,7 @@ private:
         const platform::UIPanelGroup* key;  // the count's key, even once the group is gone
     };
     std::vector<Covered> covering_;
+    platform::Ref<platform::Selectable> focusBefore_;
 };
 
 }  // namespace wheelwise
