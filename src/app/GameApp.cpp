@@ -122,6 +122,9 @@ int runGame(const Options& options, const char* argv0) {
     if (options.headless && modules.renderer) modules.renderer->setRasterizeOnDemand(true);
     if (window && modules.ui)
         modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
+    if (window)
+        engine.input().setSensorReader(
+            [w = window.get()](Vec3& a) { return w->readAccelerometer(a); });
 
     const std::string first = options.scene.empty() ? settings.firstScene() : options.scene;
     if (!engine.loadSceneNow(first)) {

@@ -324,6 +324,7 @@ void Engine::runFrame(double realSeconds) {
     for (auto& m : modules_) m->frameStart();
     runStarts();
     while (clock_.nextPhysicsStep()) {
+        input_.stepSensors(clock_.fixedDeltaTime());
         runHook(fixedList_, Hook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
         const float dt = clock_.fixedDeltaTime();
         for (auto& m : modules_) m->physicsStep(dt);

@@ -147,6 +147,9 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             ev.type = ScriptEvent::Type::Screenshot;
             ev.file = e["file"].get<std::string>();
             events_.push_back(ev);
+        } else if (type == "shake") {
+            ev.type = ScriptEvent::Type::Shake;
+            events_.push_back(ev);
         } else if (type == "quit") {
             ev.type = ScriptEvent::Type::Quit;
             events_.push_back(ev);
@@ -180,6 +183,9 @@ bool InputScript::feed(double time, Input& input, std::vector<std::string>& scre
                 break;
             case ScriptEvent::Type::KeyUp:
                 input.pushKeyUp(e.key);
+                break;
+            case ScriptEvent::Type::Shake:
+                input.pushShake();
                 break;
             case ScriptEvent::Type::Screenshot:
                 screenshots.push_back(e.file);

@@ -14,7 +14,16 @@
 namespace platform {
 
 struct ScriptEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Screenshot, Quit };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Shake,
+        Screenshot,
+        Quit
+    };
     double time = 0;
     Type type = Type::PointerMove;
     Vec2 position{};  // screen pixels, origin top left

@@ -9,3 +9,5 @@ TAP = 12           # tap areas: collide with nothing, found only by touches
 LOAD = 13          # collectibles
 CARRIED = 14       # a load riding in a bed
 CARRIED_LOG = 26   # logs (in a bed and out)
+TOOL = 15          # tow hooks, wrecking balls and their chains: no wheels, sensors or tap areas
+FENCE = 16         # the boxes that keep a held hook or ball in reach: meet only TOOL

@@ -66,6 +66,7 @@ class Level:
         course = self.course
         back = scenery.scenery(course, d.get("scenery", {}), course.start, f"@{first}/Body")
         back += course.pieces() + course.water_areas() + course.walls() + course.kill_boxes()
+        back += course.passage_objects({"camera": "@MainCamera", "pause": "@PauseMenu"})
         back.append(vehicles.garage(course, vs))
         talk_obj = talk.talk(self, d.get("talk", {}), vs)
         music = {"template": "Prefabs/Level/Music", "name": "Music"}

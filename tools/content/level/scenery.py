@@ -38,10 +38,10 @@ def hills_layer(course):
 
 
 def bushes(course, every):
-    """A bush every `every` units, except on and next to the pads."""
+    """A bush every `every` units, except on and next to the pads and the passages."""
     kids = []
     for i, x in enumerate(range(int(course.left), int(course.right), every)):
-        if any(p["from"] - 4 < x < p["to"] + 4 for p in course.pads):
+        if any(p["from"] - 4 < x < p["to"] + 4 for p in course.flats):
             continue
         y = course.ground_at(x) + 1.6
         kids.append(obj(f"Bush{i}", children=[
