@@ -83,6 +83,7 @@ MoreAppsCatalogueRead MoreAppsCatalogue::read(const nlohmann::json& document,
             result.skipped.push_back({i + 1, why});
             continue;
         }
+        record.record = i + 1;
         result.records.push_back(std::move(record));
     }
     if (result.records.empty()) result.error = "the catalogue has no app to show";

@@ -23,6 +23,7 @@ namespace wheelwise {
 
 struct MoreAppsRecord {
     std::string appID, imageURL, storeURL, trailerURL;
+    std::size_t record = 0;  // where it stood in the array, 1 for the first
 };
 
 struct MoreAppsSkip {
