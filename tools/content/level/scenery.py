@@ -6,7 +6,10 @@ from ..palette import SKY
 from ..scene import box, circle, obj, poly, shape, sprite
 
 
-def camera_and_sky(start, player):
+def camera_and_sky(start, player, weather=((), ())):
+    """The main camera with the sky, and `weather` (its CameraWeather component and effect
+    objects, which stay over the view)."""
+    weather_components, weather_objects = weather
     far = [[-40, -12]]
     for i in range(0, 41):
         x = -40 + i * 2.0
@@ -16,11 +19,13 @@ def camera_and_sky(start, player):
         {"class": "Camera", "orthographicSize": 7, "backgroundColor": SKY},
         {"class": "FollowPlayer", "panSpeed": 15},
         {"class": "DragRigidbody2D", "playerVehicle": player},
+        *weather_components,
     ], [
         sprite("Sky", "Pictures/UI/sky.png", (0, 0, 30), (60, 16), -100),
         circle("Sun", (5.5, 4.9, 29), 2.4, "#fff1a8", -99, outline=False),
         circle("SunGlow", (5.5, 4.9, 29.5), 3.3, "#fff1a855", -99, outline=False),
         poly("FarRange", far, "#b9e3c8", -90, outline=False, pos=(0, -3.0, 28)),
+        *weather_objects,
     ], tag="MainCamera", position=[start + 2.5, 3, -10])
 
 
@@ -56,7 +61,9 @@ def clouds(spots):
             for i, (x, y, s) in enumerate(spots)]
 
 
-def scenery(course, data, start, player):
-    """Everything behind the course, from the data file's "scenery" section."""
-    return ([camera_and_sky(start, player), hills_layer(course), bushes(course, data.get("bushes", {}).get("every", 23))]
+def scenery(course, data, start, player, weather=((), ())):
+    """Everything behind the course, from the data file's "scenery" section (its "props" are
+    placed by props.py)."""
+    return ([camera_and_sky(start, player, weather), hills_layer(course),
+             bushes(course, data.get("bushes", {}).get("every", 23))]
             + clouds(data.get("clouds", [])))
