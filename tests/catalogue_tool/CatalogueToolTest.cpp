@@ -20,7 +20,8 @@ class CatalogueToolTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         server = new testing_support::LoopbackServer;
-        server->root().write("pics/a.png", testing_support::asText(testing_support::encodedPicture(64, 48)));
+        server->root().write("pics/a.png",
+                             testing_support::asText(testing_support::encodedPicture(64, 48)));
         server->root().write("pics/bomb.png",
                              testing_support::asText(testing_support::pngClaiming(60000, 60000)));
     }
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server->running()) << server->error();
         // The game's settings, with short time-outs, where the tool looks for them.
-        content.write("project.json", R"({"parental": {"connectTimeout": 1, "totalTimeout": 0.6}})");
+        content.write("project.json",
+                      R"({"parental": {"connectTimeout": 1, "totalTimeout": 0.6}})");
         setenv("WHEELWISE_CONTENT", content.str().c_str(), 1);
     }
     void TearDown() override {
@@ -58,9 +60,10 @@ testing_support::LoopbackServer* CatalogueToolTest::server = nullptr;
 
 TEST_F(CatalogueToolTest, PrintsEveryRecordInOrderShownOrSkippedWithItsReason) {
     server->root().write("good/moreapps/moreApps.json",
-                         R"({"other": [1], "wheelwise": [)" + record("com.maker.one", "/pics/a.png") +
-                             R"(, {"appID": "two"}, )" + record("com.maker.three", "/pics/bomb.png") +
-                             ", " + record("com.maker.one", "/pics/a.png") + "]}");
+                         R"({"other": [1], "wheelwise": [)" +
+                             record("com.maker.one", "/pics/a.png") + R"(, {"appID": "two"}, )" +
+                             record("com.maker.three", "/pics/bomb.png") + ", " +
+                             record("com.maker.one", "/pics/a.png") + "]}");
     const std::string address = server->url("/good/moreapps/moreApps.json");
     EXPECT_EQ(run({"--allow-http", address}), CatalogueTool::kShows) << err.str();
     EXPECT_EQ(out.str(),
@@ -77,7 +80,8 @@ TEST_F(CatalogueToolTest, SaysWhenThePanelWouldShowItsFailureNotice) {
     const struct {
         std::string address, reason;
     } cases[] = {
-        {server->url("/none/moreApps.json"), "failure notice: the catalogue has no member \"wheelwise\""},
+        {server->url("/none/moreApps.json"),
+         "failure notice: the catalogue has no member \"wheelwise\""},
         {server->url("/status/404/x.json"), "the server answered 404"},
         {server->url("/slow/5/none/moreApps.json"), "timed out"},
         {server->url("/huge/x"), "larger than 262144 bytes"},
@@ -88,7 +92,8 @@ TEST_F(CatalogueToolTest, SaysWhenThePanelWouldShowItsFailureNotice) {
         EXPECT_NE(out.str().find(c.reason), std::string::npos) << out.str();
     }
     testing_support::TempDir files;
-    const std::string deep = files.write("deep.json", std::string(100, '[') + std::string(100, ']')).string();
+    const std::string deep =
+        files.write("deep.json", std::string(100, '[') + std::string(100, ']')).string();
     EXPECT_EQ(run({deep}), CatalogueTool::kFailureNotice);
     EXPECT_NE(out.str().find("nested deeper than 16 levels"), std::string::npos) << out.str();
     const std::string big = files.write("big.json", std::string(300 * 1024, ' ')).string();
