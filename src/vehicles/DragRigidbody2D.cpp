@@ -33,7 +33,6 @@ namespace {
 
 constexpr float kRaise = 0.1f;        // a touched deliverable is lifted off what it lies on
 constexpr float kAboveFinger = 0.5f;  // the handle rides this far above the finger
-constexpr double kFollowStep = 0.1;   // seconds between moves of the handle
 
 void setAnimBool(platform::Object* o, const char* name, bool value) {
     if (!o) return;
@@ -156,12 +155,14 @@ platform::Sequence DragRigidbody2D::dragObject() {
         body->setLinearDamping(Drag);
         body->setAngularDamping(AngularDrag);
     }
+    // The handle follows the finger every frame: moved only every tenth of a second, the load
+    // trailed a hand's width behind a child's finger.
     while (engine().input().pointerHeld() && vehicleSlowEnough()) {
         if (platform::Object* h = handle()) {
             const platform::Vec2 p = pointerWorld();
             h->setPosition(platform::Vec3{p.x, p.y + kAboveFinger, 0});
         }
-        co_await platform::seconds(kFollowStep);
+        co_await platform::nextFrame();
     }
     letGo();
 }

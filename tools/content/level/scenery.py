@@ -6,6 +6,11 @@ from ..palette import SKY
 from ..scene import box, circle, obj, poly, shape, sprite
 
 
+# The drag spring of the level's finger (DragRigidbody2D): stiff and barely damped, so a held
+# load stays under a moving finger instead of trailing behind it.
+DRAG_SPRING = {"Frequency": 6, "Damper": 1}
+
+
 def camera_and_sky(start, player):
     far = [[-40, -12]]
     for i in range(0, 41):
@@ -15,7 +20,7 @@ def camera_and_sky(start, player):
     return obj("MainCamera", [
         {"class": "Camera", "orthographicSize": 7, "backgroundColor": SKY},
         {"class": "FollowPlayer", "panSpeed": 15},
-        {"class": "DragRigidbody2D", "playerVehicle": player},
+        {"class": "DragRigidbody2D", "playerVehicle": player, **DRAG_SPRING},
     ], [
         sprite("Sky", "Pictures/UI/sky.png", (0, 0, 30), (60, 16), -100),
         circle("Sun", (5.5, 4.9, 29), 2.4, "#fff1a8", -99, outline=False),
