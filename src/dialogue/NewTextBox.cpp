@@ -86,8 +86,9 @@ void NewTextBox::restoreMusic() {
 }
 
 platform::Sequence NewTextBox::talk(platform::AudioClipRef voice) {
-    if (voice) talkTime = voice->length();
     platform::AudioSource* player = audioObject.get();
+    // The voice of the language in use may be longer or shorter than the clip the scene names.
+    if (voice) talkTime = player ? player->lengthOf(voice) : voice->length();
     if (player && radioOn) player->playOneShot(radioOn);
     if (platform::Animator* a = anim.get()) a->setTrigger("Talk");
     co_await platform::seconds(radioOn ? radioOn->length() : 0.0);

@@ -20,7 +20,7 @@ class NewTextBoxMessage : public platform::Component {
 public:
     platform::Ref<NewTextBox> textBox;  // the speech box that shows this message
     std::string enterText;              // language key of the line (looked up when shown)
-    platform::AudioClipRef voToPlay;    // the spoken line; may be empty. Not chosen by language.
+    platform::AudioClipRef voToPlay;    // the spoken line (its English clip); may be empty
     // Lower is more urgent: while a line is being spoken, only a message with the same or a
     // lower number may cut in.
     int priority = 0;

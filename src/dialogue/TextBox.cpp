@@ -67,7 +67,11 @@ void TextBox::restoreMusic() {
 
 platform::Sequence TextBox::talk(platform::AudioClipRef voice,
                                  platform::Ref<platform::Object> textObj) {
-    const float talkTime = voice ? voice->length() : kDefaultTalkTime;
+    // The voice of the language in use may be longer or shorter than the clip the scene names.
+    platform::AudioSource* speaker = audioObject.get();
+    const float talkTime = !voice    ? kDefaultTalkTime
+                           : speaker ? speaker->lengthOf(voice)
+                                     : voice->length();
     platform::Log::info("Talk length " + std::to_string(talkTime));
     co_await platform::seconds(kLeadIn);
 

@@ -1,6 +1,7 @@
 #include "localization/Localizer.h"
 
 #include "localization/TextCase.h"
+#include "platform/AudioSystem.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -69,6 +70,10 @@ void Localizer::CurrentLanguage(SupportedLanguage language) {
     }
     currentLanguage_ = language;
     LoadLocalizedData(language);
+    if (auto* audio = engine().module<platform::AudioSystem>())
+        audio->setVariant(std::string(kVoiceFolder), language == SupportedLanguage::English
+                                                         ? std::string()
+                                                         : std::string(resourceName(language)));
     // A copy: a listener may add or remove listeners while being called.
     std::vector<Listener> calling = listeners_;
     for (auto& l : calling)

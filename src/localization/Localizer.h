@@ -1,7 +1,8 @@
 // The one language table of the run. The first Localizer created becomes `instance` and is
 // kept across scene changes; any later one removes its own object. It loads the table of the
 // current language from "Languages/<name>" (english, french, spanish, portuguese), answers
-// key lookups, and calls its listeners when the language changes so text labels redraw.
+// key lookups, chooses the voice clips of that language, and calls its listeners when the
+// language changes so text labels redraw.
 //
 // Rules:
 // - Keys are case-sensitive and matched exactly, never trimmed.
@@ -41,6 +42,11 @@ public:
 
     static platform::Ref<Localizer> instance;
 
+    // The voice clips: a scene names the English clip ("Audio/Voice/<key>.ogg"); the clip of
+    // another language sits beside it in the language's folder ("Audio/Voice/french/<key>.ogg")
+    // and plays in its place while that language is in use (the English one where it has none).
+    static constexpr std::string_view kVoiceFolder = "Audio/Voice";
+
     // The language loaded when the localizer starts (scene field "currentLanguage", English by
     // default and for a number outside 1..4).
     SupportedLanguage startLanguage = SupportedLanguage::English;
@@ -52,7 +58,8 @@ public:
     [[nodiscard]] static std::string_view resourceName(SupportedLanguage language) noexcept;
 
     [[nodiscard]] SupportedLanguage CurrentLanguage() const noexcept { return currentLanguage_; }
-    // Stores the language, loads its table, then calls every listener.
+    // Stores the language, loads its table, makes the next voice lines speak it, then calls
+    // every listener.
     void CurrentLanguage(SupportedLanguage language);
 
     void LoadLocalizedData(SupportedLanguage language);

@@ -63,6 +63,13 @@ void AudioSource::playOneShot(AudioClipRef oneShot, float volumeScale) {
     system_->play(std::move(oneShot), false, appliedVolume_, volumeScale, handleId());
 }
 
+float AudioSource::lengthOf(const AudioClipRef& playing) {
+    if (!playing) return 0;
+    AudioSystem* system = audio();
+    AudioClipRef plays = system ? system->variantOf(playing) : playing;
+    return plays ? plays->length() : playing->length();
+}
+
 void AudioSource::stop() {
     if (system_) system_->stopAllOf(handleId());
     sound_ = {};

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] bool isPaused() const;
     // Seconds into the clip; 0 when stopped.
     [[nodiscard]] float time() const;
+    // Seconds a sound started now from `clip` lasts: the length of the clip's variant in use
+    // (AudioSystem::setVariant), or of the clip itself. 0 for no clip.
+    [[nodiscard]] float lengthOf(const AudioClipRef& playing);
     // Sets `volume` and applies it to the sounds now.
     void setVolume(float v);
 

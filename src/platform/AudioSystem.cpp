@@ -41,6 +41,33 @@ AudioClipRef AudioSystem::loadClip(const std::string& path) {
     return clip;
 }
 
+void AudioSystem::setVariant(std::string folder, std::string variant) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (folder == variantFolder_ && variant == variant_) return;
+    variantFolder_ = std::move(folder);
+    variant_ = std::move(variant);
+    variants_.clear();
+}
+
+AudioClipRef AudioSystem::variantOf(const AudioClipRef& clip) {
+    if (!clip || variant_.empty() || variantFolder_.empty()) return clip;
+    const std::string& path = clip->path();
+    if (!path.starts_with(variantFolder_)) return clip;
+    if (auto it = variants_.find(path); it != variants_.end()) return it->second;
+    const std::string variantPath =
+        variantFolder_ + variant_ + "/" + path.substr(variantFolder_.size());
+    AudioClipRef found;
+    if (TextResources::exists(engine_.config().contentDir, variantPath))
+        found = loadClip(variantPath);
+    if (!found) {
+        Log::warning("Audio: no " + variant_ + " clip " + variantPath + "; " + path +
+                     " plays instead");
+        found = clip;
+    }
+    variants_.emplace(path, found);
+    return found;
+}
+
 void AudioSystem::setMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
     for (Sound& s : sounds_)
@@ -63,6 +90,7 @@ const AudioSystem::Sound* AudioSystem::find(SoundId id) const {
 
 SoundId AudioSystem::play(AudioClipRef clip, bool loop, float volume, float scale, HandleId owner) {
     if (!clip) return {};
+    clip = variantOf(clip);
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -82,7 +110,7 @@ SoundId AudioSystem::play(AudioClipRef clip, bool loop, float volume, float scal
     s.owner = owner;
     s.active = true;
     s.channel = backend_->start(*s.clip, loop, effectiveVolume(s));
-    history_.push_back({s.clip->name(), engine_.clock().unscaledTime()});
+    history_.push_back({s.clip->name(), engine_.clock().unscaledTime(), s.clip->path()});
     if (history_.size() > kHistoryLimit) history_.pop_front();
     return {index, generation};
 }
@@ -154,8 +182,8 @@ std::vector<AudioSystem::PlayingSound> AudioSystem::playing() const {
     std::vector<PlayingSound> out;
     for (const Sound& s : sounds_)
         if (s.active)
-            out.push_back(
-                {s.clip->name(), static_cast<float>(s.time), effectiveVolume(s), s.loop, s.paused});
+            out.push_back({s.clip->name(), s.clip->path(), static_cast<float>(s.time),
+                           effectiveVolume(s), s.loop, s.paused});
     return out;
 }
 

@@ -55,6 +55,20 @@ public:
     // file is missing, unsafe or not a sound (asking again gives nullptr without a new line).
     [[nodiscard]] AudioClipRef loadClip(const std::string& path);
 
+    // --- variants (the voices of the language in use, ...) ------------------------------------
+    // A clip directly or deeper inside `folder` ("Audio/Voice/hello.ogg") may have a variant of
+    // the same name in a subfolder named after the variant ("Audio/Voice/french/hello.ogg").
+    // While a variant is chosen, every sound started from such a clip plays the variant's file
+    // where it exists, and the clip itself where it does not (logged once per clip and
+    // variant). An empty variant plays every clip as it is. A sound already playing keeps its
+    // clip; the next one started follows the new choice.
+    void setVariant(std::string folder, std::string variant);
+    [[nodiscard]] const std::string& variant() const noexcept { return variant_; }
+    // The clip a sound started now from `clip` plays (`clip` itself when it has no variant).
+    // The first call per clip and variant looks for the file and decodes it; later calls are
+    // one hash lookup.
+    [[nodiscard]] AudioClipRef variantOf(const AudioClipRef& clip);
+
     // 0..1, applied on top of every sound's own volume.
     [[nodiscard]] float masterVolume() const noexcept { return master_; }
     void setMasterVolume(float volume);
@@ -77,7 +91,8 @@ public:
 
     // --- what plays (tests and diagnostics) ---------------------------------------------------
     struct PlayingSound {
-        std::string clip;
+        std::string clip;  // the clip's name
+        std::string path;  // its content path (tells a clip's variants apart)
         float time = 0;
         float volume = 0;  // player volume x scale x master
         bool loop = false;
@@ -86,8 +101,9 @@ public:
     [[nodiscard]] std::vector<PlayingSound> playing() const;
     // Every sound started, oldest first (the last kHistoryLimit), with the unscaled time.
     struct StartedSound {
-        std::string clip;
+        std::string clip;  // the clip's name
         double at = 0;
+        std::string path;  // its content path
     };
     [[nodiscard]] const std::deque<StartedSound>& history() const noexcept { return history_; }
     void clearHistory() { history_.clear(); }
@@ -116,6 +132,9 @@ private:
     std::vector<std::uint32_t> free_;
     std::deque<StartedSound> history_;
     float master_ = 1;
+    std::string variantFolder_;  // with a trailing '/'
+    std::string variant_;
+    std::unordered_map<std::string, AudioClipRef> variants_;  // by the clip's path
 };
 
 }  // namespace platform

@@ -11,12 +11,13 @@ WHEELWISE_REGISTER(Camera) {
     f.field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main(const Engine& engine) {
-    for (Object* o : engine.findAllWithTag("MainCamera"))
-        if (Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-    for (Camera* c : engine.findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+Camera* Camera::main(Engine& engine) {
+    Camera* first = nullptr;
+    for (Camera* c : engine.enabled<Camera>()) {
+        if (c->object().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
 }
 
 int Camera::screenWidth() const {

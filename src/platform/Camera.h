@@ -28,7 +28,7 @@ public:
 
     // The object tagged "MainCamera" that has a Camera, else the first active camera; nullptr
     // when there is none. Cost: a scan of the scene's objects.
-    [[nodiscard]] static Camera* main(const Engine& engine);
+    [[nodiscard]] static Camera* main(Engine& engine);
 
     // Width over height of the screen (Input's screen size).
     [[nodiscard]] float aspect() const;

@@ -39,22 +39,20 @@ bool Canvas::isRoot() const {
     return true;
 }
 
-std::vector<Canvas*> Canvas::roots(const Engine& engine) {
+std::vector<Canvas*> Canvas::roots(Engine& engine) {
     std::vector<Canvas*> out;
-    for (Canvas* c : engine.findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+    for (Canvas* c : engine.enabled<Canvas>())
+        if (c->isRoot()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     return out;
 }
 
-Canvas* Canvas::first(const Engine& engine) {
+Canvas* Canvas::first(Engine& engine) {
     Canvas* best = nullptr;
-    for (Canvas* c : engine.findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRoot() &&
-            (!best || c->sortingOrder < best->sortingOrder))
-            best = c;
+    for (Canvas* c : engine.enabled<Canvas>())
+        if (c->isRoot() && (!best || c->sortingOrder < best->sortingOrder)) best = c;
     return best;
 }
 

@@ -37,9 +37,9 @@ public:
     [[nodiscard]] bool isRoot() const;
 
     // The first active root canvas of the scene (lowest sortingOrder), or nullptr.
-    [[nodiscard]] static Canvas* first(const Engine& engine);
+    [[nodiscard]] static Canvas* first(Engine& engine);
     // Active root canvases, in drawing order (sortingOrder, then scene order).
-    [[nodiscard]] static std::vector<Canvas*> roots(const Engine& engine);
+    [[nodiscard]] static std::vector<Canvas*> roots(Engine& engine);
 };
 
 }  // namespace platform

@@ -90,11 +90,13 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    friend class ComponentIndex;
     void pruneSequences();
 
     Object* object_ = nullptr;
     const ClassInfo* info_ = nullptr;
     HandleId handle_;
+    std::uint64_t sequence_ = 0;  // order of adding, for the scene order of the engine's lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

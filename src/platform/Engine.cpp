@@ -19,6 +19,7 @@ Engine::~Engine() {
         if (!o->destroyed_) markDestroyed(*o);
     for (auto& o : objects_)
         if (!o->parent_) finishDestroy(*o);
+    index_.clear();
     startQueue_.clear();
     fixedList_.clear();
     updateList_.clear();
@@ -97,6 +98,7 @@ void Engine::awaken(Component& c) {
 void Engine::componentEnabled(Component& c) {
     if (c.enabledCalled_ || c.destroyed_) return;
     c.enabledCalled_ = true;
+    index_.joined(c);
     c.onEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -107,6 +109,7 @@ void Engine::componentEnabled(Component& c) {
 void Engine::componentDisabled(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (!c.destroyed_) index_.left(c);  // a destroyed one left when it was destroyed
     c.onDisable();
 }
 
@@ -122,6 +125,7 @@ void Engine::destroy(Object* object, float delay) {
 
 void Engine::destroy(Component* component) {
     if (!component || component->destroyed_) return;
+    if (component->enabledCalled_) index_.left(*component);
     component->destroyed_ = true;
     component->stopAllSequences();
     HandleTable::release(component->handle_);
@@ -133,6 +137,7 @@ void Engine::markDestroyed(Object& o) {
     o.destroyed_ = true;
     for (auto& c : o.components_) {
         if (c->destroyed_) continue;
+        if (c->enabledCalled_) index_.left(*c);
         c->destroyed_ = true;
         c->stopAllSequences();
         HandleTable::release(c->handle_);

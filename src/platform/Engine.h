@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "ComponentIndex.h"
 #include "EngineModule.h"
 #include "GameClock.h"
 #include "Input.h"
@@ -93,6 +94,14 @@ public:
                 for (T* t : o->getComponents<T>()) out.push_back(t);
         return out;
     }
+    // Every component of kind T (T or a subclass) that is enabled on an active object and not
+    // destroyed (its onEnable ran, its onDisable has not), in scene order, for per-frame code:
+    // kept as components are enabled, disabled and destroyed, so a loop over it costs nothing
+    // but the loop (see ComponentIndex.h). `for (Drawable* d : engine.enabled<Drawable>())`.
+    template <class T>
+    [[nodiscard]] EnabledComponents<T> enabled() {
+        return index_.enabled<T>(objects_);
+    }
     [[nodiscard]] const std::vector<std::unique_ptr<Object>>& objects() const noexcept {
         return objects_;
     }
@@ -146,6 +155,7 @@ private:
     std::unique_ptr<SceneLoader> loader_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::vector<std::unique_ptr<Object>> objects_;
+    ComponentIndex index_;
 
     std::vector<Component*> startQueue_;
     std::vector<Component*> fixedList_, updateList_, lateList_;

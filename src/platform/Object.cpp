@@ -7,9 +7,18 @@
 #include "Operation.h"
 
 namespace platform {
+namespace {
+
+// One count for objects and components: scene order is the order things were made in.
+std::uint64_t g_made = 0;
+
+}  // namespace
 
 Object::Object(Engine& engine, std::string name)
-    : engine_(&engine), handle_(HandleTable::acquire()), name_(std::move(name)) {}
+    : engine_(&engine),
+      handle_(HandleTable::acquire()),
+      sequence_(++g_made),
+      name_(std::move(name)) {}
 
 Object::~Object() {
     HandleTable::release(handle_);
@@ -190,6 +199,7 @@ Component* Object::addComponent(std::unique_ptr<Component> c, bool runMoments) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->handle_ = HandleTable::acquire();
+    raw->sequence_ = ++g_made;
     if (!raw->info_) raw->info_ = ComponentRegistry::find(typeid(*raw));
     components_.push_back(std::move(c));
     if (runMoments && live_ && activeInHierarchy_ && !destroyed_) {

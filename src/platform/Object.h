@@ -153,6 +153,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class ComponentIndex;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -167,6 +168,7 @@ private:
 
     Engine* engine_;
     HandleId handle_;
+    std::uint64_t sequence_;  // order of making: the scene order of the engine's lists
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

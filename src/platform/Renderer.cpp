@@ -188,10 +188,8 @@ void Renderer::frameStart() {
 void Renderer::physicsStep(float) {
     ++step_;
     if (!interpolate_) return;
-    for (Drawable* d : engine_.findObjectsOfType<Drawable>())
-        if (d->isActiveAndEnabled()) recordPose(d->object());
-    for (Camera* c : engine_.findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) recordPose(c->object());
+    for (Drawable* d : engine_.enabled<Drawable>()) recordPose(d->object());
+    for (Camera* c : engine_.enabled<Camera>()) recordPose(c->object());
     if (step_ % 64 == 0)
         std::erase_if(poses_, [this](const auto& kv) {
             return kv.second.step + 1 < step_ || !kv.second.object;
@@ -227,8 +225,7 @@ void Renderer::sceneLoaded() {
 
 void Renderer::collect() {
     list_.clear();
-    for (Drawable* d : engine_.findObjectsOfType<Drawable>()) {
-        if (!d->isActiveAndEnabled()) continue;
+    for (Drawable* d : engine_.enabled<Drawable>()) {
         const std::size_t first = list_.items().size();
         list_.begin(sortingLayerRank(d->sortingLayer), d->orderInLayer, DrawSpace::World);
         d->draw(list_);
@@ -253,8 +250,7 @@ void Renderer::collect() {
             if (correct && it.space == DrawSpace::World) transformItem(it, correction);
         }
     }
-    for (Camera* c : engine_.findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) rebaseIfMovedOutside(c->object());
+    for (Camera* c : engine_.enabled<Camera>()) rebaseIfMovedOutside(c->object());
     for (ScreenDrawSource* s : sources_) {
         list_.begin(0, 0, DrawSpace::Screen);
         s->submitScreenItems(list_);

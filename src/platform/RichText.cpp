@@ -64,9 +64,10 @@ Parsed readTag(std::string_view text, std::size_t& len) {
             value.back() == value.front())
             value = value.substr(1, value.size() - 2);
     }
-    if (name == "b" && value.empty())
+    // Tag names in either case: <B> is <b>.
+    if ((name == "b" || name == "B") && value.empty())
         p.tag = Tag::Bold;
-    else if (name == "i" && value.empty())
+    else if ((name == "i" || name == "I") && value.empty())
         p.tag = Tag::Italic;
     else if (name == "color" && (p.closing ? value.empty() : !value.empty()))
         p.tag = Tag::Colour;

@@ -1,8 +1,8 @@
-// Rich-text markup of labels: <b>bold</b>, <i>italic</i>, <color=#rrggbb>...</color> (also
-// #rrggbbaa, #rgb and the names red, green, blue, yellow, orange, white, black, grey),
-// <size=N>...</size> (N in the label's own units, or N% of the label's size) and <br>.
-// Tags nest; a closing tag ends the innermost open tag of its kind. Anything that is not a
-// well-formed tag of this list is kept as text, so a stray '<' shows as typed.
+// Rich-text markup of labels: <b>bold</b>, <i>italic</i> (<B>, <I> too),
+// <color=#rrggbb>...</color> (also #rrggbbaa, #rgb and the names red, green, blue, yellow, orange,
+// white, black, grey), <size=N>...</size> (N in the label's own units, or N% of the label's size)
+// and <br>. Tags nest; a closing tag ends the innermost open tag of its kind. Anything that is not
+// a well-formed tag of this list is kept as text, so a stray '<' shows as typed.
 #pragma once
 
 #include <string>

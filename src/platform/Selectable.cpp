@@ -115,7 +115,7 @@ Selectable* Selectable::findSelectable(MoveDirection dir) const {
     const Vec2 from = b.center() + Vec2{d.x * half.x, d.y * half.y};
     Selectable* best = nullptr;
     float bestScore = 0;
-    for (Selectable* s : engine().findObjectsOfType<Selectable>()) {
+    for (Selectable* s : engine().enabled<Selectable>()) {
         if (s == this || !s->isInteractable() || s->navigation.mode == NavigationMode::None)
             continue;
         const UIRect* r = s->object().getComponent<UIRect>();

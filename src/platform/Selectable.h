@@ -91,6 +91,9 @@ public:
     // True for controls that keep a moving pointer (sliders): a scroll area around them does
     // not take the drag.
     [[nodiscard]] virtual bool keepsDrag() const { return false; }
+    // Once a frame before drawing, after the state tint: controls that show more than a tint
+    // (a slider's fill and handle, a text field's labels) bring it up to date.
+    virtual void refreshVisuals(double /*unscaledTime*/) {}
 
     // The colour of the current state, and the press animation (0 rest .. 1 fully pressed).
     [[nodiscard]] Color stateColor(bool hovered, bool focused) const;

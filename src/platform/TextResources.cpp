@@ -58,6 +58,14 @@ Found readInside(const std::string& contentDir, std::string_view path, std::size
 
 }  // namespace
 
+bool TextResources::exists(const std::string& contentDir, std::string_view path) {
+    if (!isSafePath(path)) return false;
+    std::error_code ec;
+    const fs::path root(contentDir);
+    const fs::path file = root / fs::path(std::string(path));
+    return fs::is_regular_file(file, ec) && staysInside(root, file);
+}
+
 bool TextResources::isSafePath(std::string_view path) noexcept {
     if (path.empty() || path.front() == '/') return false;
     if (path.size() >= 2 && path[1] == ':') return false;  // "C:..." on Windows

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] static std::optional<std::vector<std::uint8_t>> loadBytes(
         const std::string& contentDir, std::string_view path, std::size_t maxBytes);
 
+    // True when contentDir/path is a safe path (below) naming a regular file. Logs nothing: for
+    // optional files.
+    [[nodiscard]] static bool exists(const std::string& contentDir, std::string_view path);
+
     // True for a relative path that cannot leave the folder it is read from.
     [[nodiscard]] static bool isSafePath(std::string_view path) noexcept;
 };

@@ -58,6 +58,7 @@ public:
     void pointerUp(Vec2 screen, bool over) override;
     bool move(MoveDirection dir) override;
     [[nodiscard]] bool keepsDrag() const override { return true; }
+    void refreshVisuals(double) override { updateVisuals(); }
 
 protected:
     void awake() override;

@@ -36,9 +36,8 @@ UISystem::~UISystem() {
 void UISystem::layout(bool forDrawing) {
     nodes_.clear();
     clipObjects_.clear();
-    for (UIScrollArea* s : engine_.findObjectsOfType<UIScrollArea>())
-        if (s->isActiveAndEnabled())
-            if (const UIRect* v = s->viewportRect()) clipObjects_.push_back(&v->object());
+    for (UIScrollArea* s : engine_.enabled<UIScrollArea>())
+        if (const UIRect* v = s->viewportRect()) clipObjects_.push_back(&v->object());
     for (Canvas* c : Canvas::roots(engine_))
         visit(c->object(), UIRect::canvasFrame(*c), WalkState{}, c->scaleFactor(), c->sortingOrder,
               forDrawing, true);
@@ -301,14 +300,12 @@ void UISystem::refreshControls() {
     const float dt = engine_.clock().unscaledDeltaTime();
     const Selectable* focus = focused_.get();
     const Selectable* hover = hovered_.get();
-    for (Selectable* s : engine_.findObjectsOfType<Selectable>()) {
-        if (!s->isActiveAndEnabled()) continue;
+    const double now = engine_.clock().unscaledTime();
+    for (Selectable* s : engine_.enabled<Selectable>()) {
         s->advancePressAnimation(dt);
         if (UIGraphic* g = s->targetGraphic.get())
             g->setStateTint(s->stateColor(s == hover, s == focus));
-        if (auto* slider = dynamic_cast<UISlider*>(s)) slider->updateVisuals();
-        if (auto* field = dynamic_cast<UITextInput*>(s))
-            field->refreshLabels(engine_.clock().unscaledTime());
+        s->refreshVisuals(now);
     }
 }
 

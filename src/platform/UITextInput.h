@@ -40,6 +40,7 @@ public:
     void focusChanged(bool focused) override;
     // Shows the text (with a blinking caret while editing) in the labels.
     void refreshLabels(double unscaledTime);
+    void refreshVisuals(double unscaledTime) override { refreshLabels(unscaledTime); }
 
 protected:
     void onDisable() override;

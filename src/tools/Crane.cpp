@@ -2,8 +2,8 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
-#include "platform/Operation.h"
 #include "platform/Rigidbody2D.h"
+#include "tools/WreckingBall.h"
 
 namespace wheelwise {
 
@@ -11,13 +11,21 @@ WHEELWISE_REGISTER(Crane) {
     f.field("wBall", &Crane::wBall);
     f.field("armBodies", &Crane::armBodies);
     f.op("SwingBall", &Crane::SwingBall);
+    f.op("RigidManagement", &Crane::RigidManagement);
 }
 
 void Crane::SwingBall() {
-    platform::Object* ball = wBall.get();
-    if (!ball) return;
-    if (ball->callOperation("Swing", platform::OperationArg::none()) == 0)
-        platform::Log::warning("Crane: the wrecking ball " + ball->path() + " cannot swing");
+    if (WreckingBall* ball = wBall.get()) {
+        ball->Swing();
+    } else {
+        platform::Log::warning("Crane: " + object().path() + " has no wrecking ball");
+    }
+}
+
+void Crane::RigidManagement(bool doEnable) {
+    const auto type = doEnable ? platform::BodyType::Dynamic : platform::BodyType::Kinematic;
+    for (const auto& ref : armBodies)
+        if (platform::Rigidbody2D* body = ref.get()) body->setBodyType(type);
 }
 
 }  // namespace wheelwise

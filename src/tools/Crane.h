@@ -1,6 +1,6 @@
-// The crane's tool as the action button uses it: a press swings the wrecking ball. The ball
-// is its own component; the crane asks it to swing through the operation it registers
-// ("Swing"), so a crane whose ball is missing simply does nothing.
+// The crane's tool as the action button uses it: a press (c_swing) swings the wrecking ball.
+// RigidManagement makes the arm and chain bodies kinematic (false) or dynamic (true): a tunnel
+// holds them still while it moves the crane, so the chain comes out as it went in.
 #pragma once
 
 #include <vector>
@@ -14,12 +14,15 @@ class Rigidbody2D;
 
 namespace wheelwise {
 
+class WreckingBall;
+
 class Crane : public platform::Component {
 public:
-    platform::Ref<platform::Object> wBall;                        // the wrecking ball
+    platform::Ref<WreckingBall> wBall;                            // the wrecking ball
     std::vector<platform::Ref<platform::Rigidbody2D>> armBodies;  // the arm and chain bodies
 
     void SwingBall();
+    void RigidManagement(bool doEnable);
 };
 
 }  // namespace wheelwise

@@ -2,7 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
-#include "platform/Operation.h"
+#include "tools/TowHook.h"
 
 namespace wheelwise {
 
@@ -12,10 +12,11 @@ WHEELWISE_REGISTER(TowTruck) {
 }
 
 void TowTruck::Attach() {
-    platform::Object* hook = tHook.get();
-    if (!hook) return;
-    if (hook->callOperation("ManageHook", platform::OperationArg::none()) == 0)
-        platform::Log::warning("TowTruck: the hook " + hook->path() + " cannot hook");
+    if (TowHook* hook = tHook.get()) {
+        hook->ManageHook();
+    } else {
+        platform::Log::warning("TowTruck: " + object().path() + " has no tow hook");
+    }
 }
 
 }  // namespace wheelwise

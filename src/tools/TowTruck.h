@@ -1,6 +1,5 @@
-// The tow truck's tool as the action button uses it: a press hooks the object in reach or
-// lets go of the one in tow. The hook is its own component; the truck asks it through the
-// operation it registers ("ManageHook").
+// The tow truck's tool as the action button uses it: a press (tt_attach) hooks the object in
+// the hook's reach, or lets go of the one in tow. The hook itself is TowHook.
 #pragma once
 
 #include "platform/Component.h"
@@ -8,9 +7,11 @@
 
 namespace wheelwise {
 
+class TowHook;
+
 class TowTruck : public platform::Component {
 public:
-    platform::Ref<platform::Object> tHook;  // the tow hook
+    platform::Ref<TowHook> tHook;  // the tow hook; a truck without one does nothing
 
     void Attach();
 };

@@ -4,6 +4,7 @@
 #include "dialogue/NewTextBox.h"
 #include "dialogue/NewTextBoxCollider.h"
 #include "dialogue/NewTextBoxMessage.h"
+#include "localization/Localizer.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Log.h"
 #include "platform/UIText.h"
@@ -164,6 +165,46 @@ TEST_F(SpeechBox, ALineWithoutAVoiceTalksForTheTimeLeftBefore) {
     msg("Q")->StartTextBox();
     EXPECT_NEAR(runUntil([&] { return box->interuptable(); }), 0.5 + 2.0, kTol);
     EXPECT_FLOAT_EQ(box->talkTime, 2.0f);
+}
+
+// The line shows and speaks in the language in use: the French clip of a line where it has
+// one (its own length sets the talk time), the English clip where it has none; a change of
+// language reaches the next line, not the one being spoken.
+TEST_F(SpeechBox, TheVoiceFollowsTheLanguage) {
+    h.content().write(
+        "Languages/french.json",
+        R"({"zv_a": "Ligne A", "zv_b": "Ligne B", "zv_c": "Ligne C", "zv_d": "Ligne D"})");
+    h.content().write("Audio/Voice/french/a.wav", audio_test::wavBytes(8000, 1, 16, 3.0));
+    auto* localizer = wheelwise::Localizer::instance.get();
+    ASSERT_NE(localizer, nullptr);
+    auto startedPath = [&] { return audio->history().back().path; };
+
+    localizer->CurrentLanguage(wheelwise::Localizer::SupportedLanguage::French);
+    msg("A")->StartTextBox();
+    EXPECT_EQ(label(), "Ligne A");
+    EXPECT_NEAR(runUntil([&] { return radioClip() == "a"; }), 0.5, kTol);
+    EXPECT_EQ(startedPath(), "Audio/Voice/french/a.wav");
+    EXPECT_NEAR(runUntil([&] { return box->interuptable(); }), 3.0, kTol)
+        << "the French clip's length, not the English one's 2 s";
+
+    msg("D")->StartTextBox();  // no French clip: the English one
+    runUntil([&] { return radioClip() == "b"; });
+    EXPECT_EQ(startedPath(), "Audio/Voice/b.wav");
+    EXPECT_EQ(label(), "Ligne D");
+    runUntil([&] { return box->interuptable(); });
+
+    msg("A")->StartTextBox();
+    runUntil([&] { return radioClip() == "a"; });
+    localizer->CurrentLanguage(wheelwise::Localizer::SupportedLanguage::English);
+    bool frenchGoesOn = false;
+    for (const auto& sound : audio->playing())
+        frenchGoesOn |= sound.path == "Audio/Voice/french/a.wav";
+    EXPECT_TRUE(frenchGoesOn) << "the line being spoken goes on";
+    runUntil([&] { return box->interuptable(); });
+    msg("A")->StartTextBox();
+    EXPECT_EQ(label(), "Line A");
+    runUntil([&] { return radioClip() == "a"; });
+    EXPECT_EQ(startedPath(), "Audio/Voice/a.wav") << "the next line speaks English";
 }
 
 TEST_F(SpeechBox, PausedGameHoldsEveryWait) {

@@ -3,6 +3,7 @@
 #include "DialogueFixture.h"
 #include "dialogue/TextBox.h"
 #include "dialogue/UIHintVolume.h"
+#include "localization/Localizer.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Log.h"
 #include "platform/UIText.h"
@@ -86,6 +87,17 @@ TEST_F(Hints, AVoicedHintSpeaksWithTheMusicDown) {
     EXPECT_FLOAT_EQ(musicVolume(), 0.4f);
     EXPECT_NEAR(runUntil([&] { return !hintBox->isSpeaking; }), 1.5, kTol) << "the clip's length";
     EXPECT_FLOAT_EQ(musicVolume(), 0.8f);
+}
+
+TEST_F(Hints, AHintSpeaksForTheLengthOfTheClipInTheLanguageInUse) {
+    h.content().write("Languages/spanish.json", R"({"zv_a": "Línea A"})");
+    h.content().write("Audio/Voice/spanish/b.wav", audio_test::wavBytes(8000, 1, 16, 2.5));
+    wheelwise::Localizer::instance->CurrentLanguage(
+        wheelwise::Localizer::SupportedLanguage::Spanish);
+    hint("Voiced")->onTriggerEnter2D(*sensor);
+    runUntil([&] { return radioClip() == "b"; });
+    EXPECT_EQ(audio->history().back().path, "Audio/Voice/spanish/b.wav");
+    EXPECT_NEAR(runUntil([&] { return !hintBox->isSpeaking; }), 2.5, kTol);
 }
 
 TEST_F(Hints, LeavingEarlyStartsTheSameClosingWait) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ContentKeys.h"
 #include "localization/LanguageTable.h"
@@ -131,8 +132,9 @@ TEST_F(LanguageFiles, TheRenderersFontHasEveryCharacter) {
     TTF_Quit();
 }
 
-// Every line of the voice list has its English text and a clip that plays.
-TEST_F(LanguageFiles, EveryVoiceLineHasItsClip) {
+// Every line of the voice list has its text and a clip that plays in each of the four
+// languages; the gaps (where the English clip would play instead) are listed.
+TEST_F(LanguageFiles, EveryVoiceLineHasItsClipInEachLanguage) {
     std::ifstream list(fs::path(WHEELWISE_TEST_DIR) / ".." / "tools" / "voices" / "lines.txt");
     ASSERT_TRUE(list) << "tools/voices/lines.txt";
     // Read clips straight from the project's content folder.
@@ -141,17 +143,29 @@ TEST_F(LanguageFiles, EveryVoiceLineHasItsClip) {
     platform::Engine engine(cfg);
     auto& audio = engine.addModule<platform::AudioSystem>(engine, platform::AudioOutput::Headless);
     int lines = 0;
+    std::vector<std::string> gaps;
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.front() == '#') continue;
         std::string key = line.substr(0, line.find('\t'));
         ++lines;
-        EXPECT_TRUE(tables["english"].contains(key)) << key;
-        platform::AudioClipRef clip = audio.loadClip("Audio/Voice/" + key + ".ogg");
-        ASSERT_TRUE(clip) << key << ": run tools/voices/make-voices";
-        EXPECT_GT(clip->length(), 0.3f) << key;
-        EXPECT_LT(clip->length(), 8.0f) << key << ": a line for a small child is short";
+        for (const char* l : kLanguages) {
+            EXPECT_TRUE(tables[l].contains(key)) << key << " (" << l << ")";
+            const std::string folder = std::string(l) == "english"
+                                           ? "Audio/Voice/"
+                                           : "Audio/Voice/" + std::string(l) + "/";
+            platform::AudioClipRef clip = audio.loadClip(folder + key + ".ogg");
+            if (!clip) {
+                gaps.push_back(folder + key + ".ogg");
+                continue;
+            }
+            EXPECT_GT(clip->length(), 0.3f) << l << ": " << key;
+            EXPECT_LT(clip->length(), 8.0f)
+                << l << ": " << key << ": a line for a small child is short";
+        }
     }
     EXPECT_GT(lines, 50);
+    EXPECT_TRUE(gaps.empty()) << "no clip (run tools/voices/make-voices):\n"
+                              << ::testing::PrintToString(gaps);
 }
 
 // The check itself finds keys wherever scenes and templates put them.

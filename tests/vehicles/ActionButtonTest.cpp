@@ -4,6 +4,7 @@
 
 #include "frontend/Pause.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
 #include "support/Headless.h"
 #include "tools/Bulldozer.h"
@@ -11,6 +12,7 @@
 #include "tools/Crane.h"
 #include "tools/FireTruck.h"
 #include "tools/GarbageTruck.h"
+#include "tools/WreckingBall.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/CarController2D.h"
 
@@ -18,15 +20,14 @@ using namespace wheelwise;
 
 namespace {
 
-// Stands in for the wrecking ball: counts its swings.
-class SwingCounter : public platform::Component {
+// The wrecking ball's swings, as its log tells them.
+class SwingCounter {
 public:
-    int swings = 0;
-    void Swing() { ++swings; }
+    [[nodiscard]] int swings() const { return log_.count("Swing!"); }
+
+private:
+    platform::LogCapture log_;
 };
-WHEELWISE_REGISTER(SwingCounter) {
-    f.op("Swing", &SwingCounter::Swing);
-}
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -78,17 +79,16 @@ TEST(ActionButtonLocks, TimedKindsAndTheirLockTimes) {
 
 TEST_F(ButtonTest, SwingingTwiceWithinTheLockSwingsOnce) {
     make<Crane>(VehicleType::crane, ActionType::c_swing);
-    platform::Object& ball = h->createObject("Ball");
-    auto* counter = ball.addComponent<SwingCounter>();
-    tool<Crane>()->wBall = &ball;
+    SwingCounter counter;
+    tool<Crane>()->wBall = h->createObject("Ball").addComponent<WreckingBall>();
     button->PreformAction(false);
     wait(1.0);
     button->PreformAction(false);
-    EXPECT_EQ(counter->swings, 1);
+    EXPECT_EQ(counter.swings(), 1);
     wait(0.6);
     EXPECT_FALSE(button->locked());
     button->PreformAction(false);
-    EXPECT_EQ(counter->swings, 2);
+    EXPECT_EQ(counter.swings(), 2);
 }
 
 TEST_F(ButtonTest, APourCannotBeStoppedWithinItsLockButMudUnlocksAtOnce) {
@@ -108,9 +108,8 @@ TEST_F(ButtonTest, APourCannotBeStoppedWithinItsLockButMudUnlocksAtOnce) {
 
 TEST_F(ButtonTest, TheLadderWorksDuringALockAndAForcedPressIgnoresIt) {
     make<FireTruck, Crane>(VehicleType::firetruck, ActionType::c_swing);
-    platform::Object& ball = h->createObject("Ball");
-    auto* counter = ball.addComponent<SwingCounter>();
-    tool<Crane>()->wBall = &ball;
+    SwingCounter counter;
+    tool<Crane>()->wBall = h->createObject("Ball").addComponent<WreckingBall>();
     button->PreformAction(false);  // locks for 1.5 s
     ASSERT_TRUE(button->locked());
     button->ChangeState(ActionType::ft_ladder, true, true);
@@ -118,7 +117,7 @@ TEST_F(ButtonTest, TheLadderWorksDuringALockAndAForcedPressIgnoresIt) {
     EXPECT_TRUE(tool<FireTruck>()->isLadderActive);
     button->ChangeState(ActionType::c_swing, false, false);
     button->PreformAction(true);
-    EXPECT_EQ(counter->swings, 2) << "a press made by the game ignores the lock";
+    EXPECT_EQ(counter.swings(), 2) << "a press made by the game ignores the lock";
 }
 
 TEST_F(ButtonTest, ABulldozerForcedPressLowersOnlyALoweredBlade) {
