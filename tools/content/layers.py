@@ -8,5 +8,5 @@ GROUND_LOAD = 11   # a load that lies on the ground
 TAP = 12           # tap areas: collide with nothing, found only by touches
 LOAD = 13          # collectibles
 CARRIED = 14       # a load riding in a bed
-BED_RAILS = 15     # the dump bed's rails above its walls: meet only the loads riding in it
+BED_RAILS = 20     # the dump bed's rails above its walls: meet only the loads riding in it
 CARRIED_LOG = 26   # logs (in a bed and out)
