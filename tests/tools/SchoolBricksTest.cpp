@@ -13,10 +13,10 @@
 #include "jobs/Collectible.h"
 #include "platform/HingeJoint2D.h"
 #include "platform/Rigidbody2D.h"
-#include "tools/JobLevel.h"
 #include "platform/SpringJoint2D.h"
-#include "vehicles/DragRigidbody2D.h"
+#include "tools/JobLevel.h"
 #include "vehicles/CarController2D.h"
+#include "vehicles/DragRigidbody2D.h"
 
 using namespace wheelwise;
 using tools_test::JobLevel;
@@ -27,7 +27,9 @@ const char* const kBricks[] = {"Brick1", "Brick2", "Brick3"};
 
 class SchoolBricks : public JobLevel {
 protected:
-    platform::Rigidbody2D& truck() { return comp<platform::Rigidbody2D>("DumpTruck/BodyPivot/Body"); }
+    platform::Rigidbody2D& truck() {
+        return comp<platform::Rigidbody2D>("DumpTruck/BodyPivot/Body");
+    }
     platform::Object& bed() { return obj("DumpTruck/BodyPivot/Body/Bed"); }
     float bedAngle() {
         auto* j = bed().getComponent<platform::HingeJoint2D>();
@@ -44,25 +46,30 @@ protected:
     platform::Vec2 knob() { return pixelsOfControl("DumpTruck/Controls/DriveSlider/Track/Handle"); }
 
     // Holds the drive slider at its far end (+1 forward, -1 back) until `arrived` or `seconds`,
-    // then slides it back to the middle, lets go and waits for the truck to stop. Watches the bed and the truck's height.
+    // then slides it back to the middle, lets go and waits for the truck to stop. Watches the bed
+    // and the truck's height.
     bool drive(int dir, const std::function<bool()>& arrived, double seconds) {
         const platform::Vec2 from = knob();
         const platform::Vec2 to = from + platform::Vec2{dir * 300.0f, 0};
         pressAndSlide(from, to, 0.2);
-        const bool ok = runUntil([&] {
-            watch();
-            return arrived();
-        }, seconds);
+        const bool ok = runUntil(
+            [&] {
+                watch();
+                return arrived();
+            },
+            seconds);
         // Back to the middle before letting go: let go at an end stop the slider stays there.
         for (int i = 1; i <= 10; ++i) {
             h->input().pushPointerMove(to + (from - to) * (static_cast<float>(i) / 10));
             frames(1);
         }
         lift(from);
-        runUntil([&] {
-            watch();
-            return std::fabs(truck().velocity().x) < 0.05f;
-        }, 8.0);
+        runUntil(
+            [&] {
+                watch();
+                return std::fabs(truck().velocity().x) < 0.05f;
+            },
+            8.0);
         return ok;
     }
     void watch() {
@@ -81,7 +88,8 @@ TEST_F(SchoolBricks, ThreeBricksRideTheWholeCourseAtFullSpeedAndTheBedStaysShut)
     ASSERT_NE(find("Brick1"), nullptr) << "the dump truck's loads are switched on";
 
     // Over the hills to the school with the empty bed; let go before the bricks.
-    ASSERT_TRUE(drive(+1, [&] { return truck().position().x > 84.0f; }, 30.0))
+    ASSERT_TRUE(drive(
+        +1, [&] { return truck().position().x > 84.0f; }, 30.0))
         << "the truck got to x " << truck().position().x;
     shot("at-the-school");
     EXPECT_LT(maxBedAngle, 3.0f) << "the empty bed opened on the way with nobody pressing";
@@ -102,15 +110,18 @@ TEST_F(SchoolBricks, ThreeBricksRideTheWholeCourseAtFullSpeedAndTheBedStaysShut)
 
     maxBedAngle = 0;
     minLoaded = 3;
-    EXPECT_TRUE(drive(+1, [&] { return truck().position().x > 360.0f; }, 60.0))
+    EXPECT_TRUE(drive(
+        +1, [&] { return truck().position().x > 360.0f; }, 60.0))
         << "to the far end: the truck got to x " << truck().position().x;
     shot("far-end");
     EXPECT_EQ(bricksInBed(), 3) << "at the far end";
-    EXPECT_TRUE(drive(-1, [&] { return truck().position().x < -25.0f; }, 90.0))
+    EXPECT_TRUE(drive(
+        -1, [&] { return truck().position().x < -25.0f; }, 90.0))
         << "back to the start: the truck got to x " << truck().position().x;
     shot("back-at-the-start");
     EXPECT_EQ(bricksInBed(), 3) << "back at the start";
-    EXPECT_TRUE(drive(+1, [&] { return truck().position().x > 100.0f; }, 30.0))
+    EXPECT_TRUE(drive(
+        +1, [&] { return truck().position().x > 100.0f; }, 30.0))
         << "to the school again: the truck got to x " << truck().position().x;
     shot("school-again");
     EXPECT_EQ(bricksInBed(), 3) << "bricks still in the bed at the school";
@@ -126,13 +137,16 @@ TEST_F(SchoolBricks, AHeldLoadFollowsTheFingerClosely) {
     runFor(2.0);
     platform::Object& crate = obj("Crates");
     const platform::Vec2 from = pixelsOf(crate.position().xy());
-    const platform::Vec2 to = from + platform::Vec2{300, -200};  // about 360 px in a second, clear of the truck
+    const platform::Vec2 to =
+        from + platform::Vec2{300, -200};  // about 360 px in a second, clear of the truck
     auto gap = [&](platform::Vec2 finger) {
         const auto* spring = comp<DragRigidbody2D>("MainCamera").spring();
-        const platform::Vec2 held = crate.transformPoint(spring ? spring->connectedAnchor() : platform::Vec2{});
+        const platform::Vec2 held =
+            crate.transformPoint(spring ? spring->connectedAnchor() : platform::Vec2{});
         const platform::Vec2 handle = pixelsOf(held);
         // The handle rides 0.5 units above the finger: so does the point the finger took.
-        const platform::Vec2 wanted = finger - platform::Vec2{0, pixelsOf({0, 0}).y - pixelsOf({0, 0.5f}).y};
+        const platform::Vec2 wanted =
+            finger - platform::Vec2{0, pixelsOf({0, 0}).y - pixelsOf({0, 0.5f}).y};
         return (handle - wanted).length();
     };
     h->input().pushPointerDown(from);
