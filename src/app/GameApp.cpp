@@ -1,7 +1,6 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/PictureDecoder.h"
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
@@ -29,10 +29,10 @@ constexpr double kUnsyncedFrameTime = 1.0 / 120.0;
 
 // The game's icon on the window (the desktop entry has its own, installed with the game).
 void setWindowIcon(SDL_Window* window, const std::string& contentDir) {
-    const std::string path = contentDir + "/Pictures/UI/icon.png";
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    std::string error;
+    SDL_Surface* icon = platform::PictureDecoder::load(contentDir + "/Pictures/UI/icon.png", error);
     if (!icon) {
-        platform::Log::warning("No window icon at " + path);
+        platform::Log::warning("No window icon: " + error);
         return;
     }
     SDL_SetWindowIcon(window, icon);
@@ -66,6 +66,7 @@ int runGame(const Options& options, const char* argv0) {
     }
 
     InputScript script;
+    script.setScreenSize(options.width, options.height);
     const bool scripted = !options.inputScript.empty();
     if (scripted && !script.load(options.inputScript, error)) {
         std::fprintf(stderr, "wheelwise: %s\n", error.c_str());
@@ -117,6 +118,9 @@ int runGame(const Options& options, const char* argv0) {
     if (options.headless && modules.renderer) modules.renderer->setRasterizeOnDemand(true);
     if (window && modules.ui)
         modules.ui->setTextInputHook([w = window.get()](bool on) { w->setTextInput(on); });
+    if (window)
+        engine.input().setSensorReader(
+            [w = window.get()](Vec3& a) { return w->readAccelerometer(a); });
 
     const std::string first = options.scene.empty() ? settings.firstScene() : options.scene;
     if (!engine.loadSceneNow(first)) {

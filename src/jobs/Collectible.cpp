@@ -222,7 +222,7 @@ void Collectible::showApproachText() {
 void Collectible::leaveHelicopter() {
     platform::Object* hook = attachedHelicopter.get();
     if (!hook) return;
-    if (auto* pickup = hook->getComponent<HelicopterPickUp>()) pickup->release(object());
+    if (auto* pickup = hook->getComponent<HelicopterPickUp>()) pickup->Drop();
 }
 
 void Collectible::sendToDropArea(platform::Object& dropArea) {

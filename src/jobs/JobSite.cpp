@@ -269,6 +269,7 @@ platform::Sequence JobSite::handleCamera() {
     if (!follow || !focus) co_return;
     follow->panSpeed = 2;
     follow->originalPos = focus->position();
+    movedFocus_ = focus;
     SiteMission* next = activeMission.get();
     if (hasPrevMissionCamera_ && next && next->cameraEndPosition) {
         platform::Log::info("Moving Camera");
@@ -280,7 +281,8 @@ platform::Sequence JobSite::JobCompleteClose(float waitTime) {
     co_await platform::seconds(waitTime);
     platform::Log::info("Returning to old camera position");
     if (FollowPlayer* follow = cameraFocus.get()) {
-        if (platform::Object* focus = follow->player.get()) focus->setPosition(follow->originalPos);
+        if (platform::Object* focus = movedFocus_.get()) focus->setPosition(follow->originalPos);
+        movedFocus_.reset();
         follow->panSpeed = follow->originalPanSpeed;
     }
     platform::Object* vehicle = playerVehicle();

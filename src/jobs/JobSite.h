@@ -100,6 +100,9 @@ private:
     platform::Sequence lastCompleteWait();
 
     bool hasPrevMissionCamera_ = false;
+    // The focus point the job's end moved (what the camera followed then): it is the one put
+    // back, even if the camera follows something else by then (a camera shot).
+    platform::Ref<platform::Object> movedFocus_;
     platform::Ref<SiteMission> finishing_;  // the job the completion sequence is about
 };
 

@@ -1,8 +1,11 @@
 #include "platform/AnimationClip.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonNumber.h"
 
 namespace platform {
 namespace {
@@ -23,8 +26,7 @@ bool readValue(const nlohmann::json& v, AnimatedProperty property, float& out) {
         out = v.get<bool>() ? 1.0f : 0.0f;
         return true;
     }
-    if (!v.is_number()) return false;
-    out = v.get<float>();
+    if (!jsonFloat(v, out)) return false;
     if (property == AnimatedProperty::Active) out = out >= 0.5f ? 1.0f : 0.0f;
     return true;
 }
@@ -65,10 +67,10 @@ bool readTrack(const nlohmann::json& t, std::vector<AnimationTrack>& out, std::s
         return (error = "track '" + propName + "' needs \"keys\": [[time, value], ...]"), false;
     for (const auto& k : *keys) {
         Keyframe key;
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number() ||
+        if (!k.is_array() || k.size() != 2 || !jsonFloat(k[0], key.time) ||
             !readValue(k[1], track.property, key.value))
-            return (error = "track '" + propName + "': a key is [time, value]"), false;
-        key.time = k[0].get<float>();
+            return (error = "track '" + propName + "': a key is [time, value] (finite numbers)"),
+                   false;
         if (key.time < 0)
             return (error = "track '" + propName + "': a key time is negative"), false;
         track.keys.push_back(key);
@@ -87,19 +89,19 @@ bool readEvent(const nlohmann::json& e, AnimationEvent& out, std::string& error)
     if (!e.is_object()) return (error = "an event must be an object"), false;
     auto time = e.find("time");
     auto call = e.find("call");
-    if (time == e.end() || !time->is_number() || time->get<float>() < 0)
+    if (time == e.end() || !jsonFloat(*time, out.time) || out.time < 0)
         return (error = "an event needs a \"time\" of 0 or more"), false;
     if (call == e.end() || !call->is_string() || call->get<std::string>().empty())
         return (error = "an event needs a \"call\" naming an operation"), false;
-    out.time = time->get<float>();
     out.operation = call->get<std::string>();
     if (auto arg = e.find("arg"); arg != e.end()) {
         if (arg->is_boolean())
             out.arg = OperationArg::ofBool(arg->get<bool>());
-        else if (arg->is_number_integer())
+        else if (arg->is_number_integer() && arg->get<long long>() >= INT_MIN &&
+                 arg->get<long long>() <= INT_MAX && !arg->is_number_unsigned())
             out.arg = OperationArg::ofInt(arg->get<int>());
-        else if (arg->is_number())
-            out.arg = OperationArg::ofFloat(arg->get<float>());
+        else if (float f = 0; jsonFloat(*arg, f))
+            out.arg = OperationArg::ofFloat(f);
         else if (arg->is_string())
             out.arg = OperationArg::ofString(arg->get<std::string>());
         else
@@ -159,10 +161,9 @@ bool AnimationClip::parse(const std::string& clipName, const nlohmann::json& j, 
     }
     out.length = lastTime;
     if (auto length = j.find("length"); length != j.end()) {
-        if (!length->is_number() || length->get<float>() < 0)
+        if (!jsonFloat(*length, out.length) || out.length < 0)
             return (error = "clip '" + clipName + "': \"length\" must be a number of seconds"),
                    false;
-        out.length = length->get<float>();
     }
     for (const AnimationEvent& ev : out.events)
         if (ev.time > out.length)

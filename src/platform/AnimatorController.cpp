@@ -1,11 +1,13 @@
 #include "platform/AnimatorController.h"
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonNumber.h"
 #include "platform/Log.h"
 #include "platform/TextResources.h"
 
@@ -53,16 +55,15 @@ bool readParameters(const json& list, AnimatorController& c, std::string& error)
         if (auto d = p.find("default"); d != p.end()) {
             const bool flag =
                 param.type == ParameterType::Bool || param.type == ParameterType::Trigger;
-            if (flag ? !d->is_boolean() : !d->is_number())
+            float number = 0;
+            if (flag ? !d->is_boolean() : !jsonFloat(*d, number))
                 return (error = what + ": the default must be " +
                                 (flag ? "true or false" : "a number")),
                        false;
             if (flag)
                 param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
-            else if (param.type == ParameterType::Int)
-                param.defaultValue = static_cast<float>(d->get<int>());
             else
-                param.defaultValue = d->get<float>();
+                param.defaultValue = param.type == ParameterType::Int ? std::trunc(number) : number;
         }
         if (c.parameterIndex(param.name) >= 0) return (error = what + " is listed twice"), false;
         c.parameters.push_back(std::move(param));
@@ -105,9 +106,8 @@ bool readStates(const json& list, AnimatorController& c, std::string& error) {
                 return (error = what + ": no clip named " + clip->dump()), false;
         }
         if (auto speed = s.find("speed"); speed != s.end()) {
-            if (!speed->is_number() || speed->get<float>() < 0)
+            if (!jsonFloat(*speed, state.speed) || state.speed < 0)
                 return (error = what + ": \"speed\" must be a number of 0 or more"), false;
-            state.speed = speed->get<float>();
         }
         if (auto sp = s.find("speedParameter"); sp != s.end()) {
             state.speedParameter = sp->is_string() ? c.parameterIndex(sp->get<std::string>()) : -1;
@@ -168,9 +168,9 @@ bool readCondition(const json& j, const AnimatorController& c, TransitionConditi
         if (v == j.end()) continue;
         if (t.intOnly && type != ParameterType::Int)
             return (error = what + ": a float is tested with \"greater\" or \"less\""), false;
-        if (!v->is_number()) return (error = what + ": \"" + t.key + "\" needs a number"), false;
+        if (!jsonFloat(*v, out.threshold))
+            return (error = what + ": \"" + t.key + "\" needs a number"), false;
         out.mode = t.mode;
-        out.threshold = v->get<float>();
         return true;
     }
     return (error = what + ": needs a test (\"greater\", \"less\", \"equals\" or \"notEquals\")"),
@@ -214,9 +214,8 @@ bool readTransitions(const json& list, AnimatorController& c, std::string& error
             tr.hasExitTime = e->get<bool>();
         }
         if (auto e = t.find("exitTime"); e != t.end()) {
-            if (!e->is_number() || e->get<float>() < 0)
+            if (!jsonFloat(*e, tr.exitTime) || tr.exitTime < 0)
                 return (error = what + ": \"exitTime\" must be a number of 0 or more"), false;
-            tr.exitTime = e->get<float>();
             tr.hasExitTime = true;
         }
         if (auto s = t.find("canTransitionToSelf"); s != t.end()) {

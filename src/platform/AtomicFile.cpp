@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace platform {
 namespace {
 
-AtomicFile::BeforeRenameHook beforeRename = nullptr;
+// Set by tests on the main thread, read by the writer thread.
+std::atomic<AtomicFile::BeforeRenameHook> beforeRename{nullptr};
 
 std::string failure(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
@@ -43,7 +45,14 @@ void AtomicFile::setBeforeRenameHook(BeforeRenameHook hook) noexcept {
 std::optional<std::string> AtomicFile::write(const std::string& path,
                                              std::span<const std::uint8_t> bytes) {
     const std::string temporary = temporaryPath(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by a crash is removed first. Removing a name never touches what a
+    // link there points to, and the file is then made new: O_EXCL fails on anything that has
+    // the name by then (a link planted in between included), and O_NOFOLLOW never writes
+    // through a link. So no planted link can send the record over another file.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return failure("cannot remove the old", temporary);
+    int fd = ::open(temporary.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) return failure("cannot create", temporary);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         std::string error = failure("cannot write", temporary);
@@ -56,7 +65,7 @@ std::optional<std::string> AtomicFile::write(const std::string& path,
         ::unlink(temporary.c_str());
         return error;
     }
-    if (beforeRename) beforeRename();
+    if (BeforeRenameHook hook = beforeRename.load()) hook();
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         std::string error = failure("cannot replace", path);
         ::unlink(temporary.c_str());

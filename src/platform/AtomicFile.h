@@ -2,7 +2,9 @@
 // finds either the old content whole or the new content whole, never a cut file: the bytes
 // go to a temporary file beside the target, are flushed to the disk, and the temporary file
 // is renamed over the target; then the folder itself is flushed so the rename sticks.
-// Costs one fsync of the file and one of the folder: milliseconds on flash storage.
+// Costs one fsync of the file and one of the folder: milliseconds on flash storage, which is
+// why the game saves through BackgroundWriter, off its main thread. Safe to call from any
+// thread; two writes of the same path must not run at once (they share the temporary file).
 #pragma once
 
 #include <cstdint>
@@ -19,8 +21,9 @@ public:
     [[nodiscard]] static std::optional<std::string> write(const std::string& path,
                                                           std::span<const std::uint8_t> bytes);
 
-    // The temporary file's name: path + ".tmp". A crash leaves at most this one file behind,
-    // and the next write reuses it.
+    // The temporary file's name: path + ".tmp". A crash leaves at most this one file behind;
+    // the next write removes it (a link there too, never what the link points to) and makes
+    // its own afresh (O_EXCL | O_NOFOLLOW).
     [[nodiscard]] static std::string temporaryPath(const std::string& path) {
         return path + ".tmp";
     }

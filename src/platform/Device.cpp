@@ -22,6 +22,7 @@ struct DeviceState {
     std::optional<std::string> language;
     std::optional<int> year;
     int quality = kDefaultQuality;
+    Device::Orientation orientation = Device::Orientation::Auto;
 };
 
 DeviceState& state() {
@@ -163,6 +164,30 @@ std::string_view Device::qualityLevelName(int level) noexcept {
 
 void Device::quit(Engine& engine) {
     engine.requestQuit();
+}
+
+void Device::lockLandscape() {
+    // SDL reads the hint when the display next turns (phones); with no display it is kept
+    // for when one opens.
+    Orientation o = Orientation::Landscape;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        const SDL_DisplayOrientation d = SDL_GetDisplayOrientation(0);
+        if (d == SDL_ORIENTATION_PORTRAIT || d == SDL_ORIENTATION_PORTRAIT_FLIPPED) return;
+        if (d == SDL_ORIENTATION_LANDSCAPE_FLIPPED) o = Orientation::LandscapeFlipped;
+    }
+    state().orientation = o;
+    SDL_SetHint(SDL_HINT_ORIENTATIONS,
+                o == Orientation::LandscapeFlipped ? "LandscapeRight" : "LandscapeLeft");
+}
+
+void Device::unlockOrientation() {
+    state().orientation = Orientation::Auto;
+    // The game is made for landscape: "automatic" turns between its two ways round.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+Device::Orientation Device::orientationLock() noexcept {
+    return state().orientation;
 }
 
 void Device::resetOverrides() {

@@ -7,6 +7,7 @@
 // is a fact about the device, not game time).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,14 @@ public:
 
     // Ends the game at the end of the current frame.
     static void quit(Engine& engine);
+
+    // Screen orientation: turning with the device (Auto), or held in the landscape way it is
+    // now (a phone turned either way round). On a desktop nothing turns; the choice is kept.
+    enum class Orientation : std::uint8_t { Auto, Landscape, LandscapeFlipped };
+    // Holds the screen in the landscape orientation it shows now (none when it is upright).
+    static void lockLandscape();
+    static void unlockOrientation();
+    [[nodiscard]] static Orientation orientationLock() noexcept;
 
     // Back to the facts of the machine and the default quality level.
     static void resetOverrides();

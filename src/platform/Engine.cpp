@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BackgroundWriter.h"
 #include "Log.h"
 #include "SceneLoader.h"
 
@@ -14,6 +15,8 @@ Engine::Engine(EngineConfig config)
       rng_(config_.seed) {}
 
 Engine::~Engine() {
+    // Files asked to be written (a save at quit) are on disk before the run ends.
+    BackgroundWriter::flush();
     // Objects first (their sequences end with them), then the modules they used.
     for (auto& o : objects_)
         if (!o->destroyed_) markDestroyed(*o);
@@ -316,10 +319,12 @@ void Engine::runHook(std::vector<Component*>& list, Hook hook, Fn&& call) {
 
 void Engine::runFrame(double realSeconds) {
     clock_.beginFrame(realSeconds);
+    BackgroundWriter::deliver();  // the outcome of files written since the last frame
     input_.latch();
     for (auto& m : modules_) m->frameStart();
     runStarts();
     while (clock_.nextPhysicsStep()) {
+        input_.stepSensors(clock_.fixedDeltaTime());
         runHook(fixedList_, Hook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
         const float dt = clock_.fixedDeltaTime();
         for (auto& m : modules_) m->physicsStep(dt);

@@ -1,6 +1,9 @@
 #include "Event.h"
 
+#include <climits>
+
 #include "ComponentRegistry.h"
+#include "JsonNumber.h"
 #include "Object.h"
 
 namespace platform {
@@ -38,9 +41,13 @@ bool argMatches(ArgKind kind, const nlohmann::json& a) {
         case ArgKind::None:
             return false;
         case ArgKind::Int:
-            return a.is_number_integer();
-        case ArgKind::Float:
-            return a.is_number();
+            return a.is_number_integer() && a.get<long long>() >= INT_MIN &&
+                   a.get<long long>() <= INT_MAX &&
+                   !(a.is_number_unsigned() && a.get<unsigned long long>() > INT_MAX);
+        case ArgKind::Float: {
+            float f = 0;
+            return jsonFloat(a, f);
+        }
         case ArgKind::Bool:
             return a.is_boolean();
         case ArgKind::String:

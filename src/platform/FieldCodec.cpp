@@ -35,7 +35,7 @@ bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
         float parts[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return ctx.fail("colour components must be numbers");
-            parts[i] = j[i].get<float>();
+            if (!jsonFloat(j[i], parts[i])) return ctx.fail(kOutOfRange);
         }
         out = {parts[0], parts[1], parts[2], parts[3]};
         return true;

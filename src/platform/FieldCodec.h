@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Handle.h"
+#include "JsonNumber.h"
 #include "LoadContext.h"
 #include "Math.h"
 #include "Object.h"
@@ -41,6 +43,8 @@ concept DescribedStruct = std::is_class_v<S> && requires(StructFields<S>& f) {
 };
 
 // --- plain values -----------------------------------------------------------------------------
+
+inline constexpr const char* kOutOfRange = "number out of range (at most 1e9 either way)";
 
 template <>
 struct FieldCodec<bool> {
@@ -70,7 +74,9 @@ template <class R>
 struct FieldCodec<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static bool read(const nlohmann::json& j, R& out, LoadContext& ctx) {
         if (!j.is_number()) return ctx.fail("expected a number");
-        out = j.get<R>();
+        double v = 0;
+        if (!jsonDouble(j, v) || std::fabs(v) > kMaxDataNumber) return ctx.fail(kOutOfRange);
+        out = static_cast<R>(v);
         return true;
     }
 };
@@ -114,7 +120,9 @@ struct FieldCodec<Vec2> {
     static bool read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             return ctx.fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        Vec2 v;
+        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y)) return ctx.fail(kOutOfRange);
+        out = v;
         return true;
     }
 };
@@ -126,7 +134,11 @@ struct FieldCodec<Vec3> {
             return ctx.fail("expected [x, y] or [x, y, z]");
         for (const auto& v : j)
             if (!v.is_number()) return ctx.fail("expected numbers");
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        Vec3 v{0, 0, 0};
+        if (!jsonFloat(j[0], v.x) || !jsonFloat(j[1], v.y) ||
+            (j.size() == 3 && !jsonFloat(j[2], v.z)))
+            return ctx.fail(kOutOfRange);
+        out = v;
         return true;
     }
 };

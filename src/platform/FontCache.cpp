@@ -4,8 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "BinaryFile.h"
 #include "Log.h"
 
 namespace platform {
@@ -17,14 +17,9 @@ constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kMaxFontBytes = 64u * 1024u * 1024u;
 
 bool readAll(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFontBytes) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(out.data()), size)) out.clear();
+    BinaryFileRead file = BinaryFile::read(path, kMaxFontBytes);
+    out = std::move(file.bytes);
+    if (file.status != BinaryFileRead::Status::Ok) out.clear();
     return !out.empty();
 }
 

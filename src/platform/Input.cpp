@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 constexpr std::string_view kKeyNames[] = {"Escape", "Left",  "Right", "Up", "Down",
@@ -48,6 +50,34 @@ void Input::pushKeyUp(Key k) {
 void Input::setScreenSize(int w, int h) noexcept {
     screenW_ = w > 0 ? w : 1;
     screenH_ = h > 0 ? h : 1;
+}
+
+namespace {
+constexpr float kGravitySmoothing = 0.1f;  // share of each new reading in the gravity vector
+}
+
+void Input::stepSensors(float dt) {
+    Vec3 reading{};
+    if (reader_ && reader_(reading)) {
+        device_ = reading;
+        smoothed_ = lerp(smoothed_, reading, kGravitySmoothing);
+        const float len = std::sqrt(smoothed_.x * smoothed_.x + smoothed_.y * smoothed_.y +
+                                    smoothed_.z * smoothed_.z);
+        gravity_ = len > 1e-4f ? smoothed_ * (1.0f / len) : Vec3{0, -1, 0};
+    }
+    if (pendingShake_) {
+        pendingShake_ = false;
+        shakeLeft_ = kShakeSeconds;
+        shakeTime_ = 0;
+    }
+    acceleration_ = device_;
+    if (shakeLeft_ > 0) {
+        // Left, right, left ...: what a hand shaking a phone does to its accelerometer.
+        const bool right = static_cast<int>(std::floor(shakeTime_ / kShakeSwing)) % 2 == 0;
+        acceleration_.x += right ? kShakeG : -kShakeG;
+        shakeTime_ += dt;
+        shakeLeft_ -= dt;
+    }
 }
 
 void Input::latch() {

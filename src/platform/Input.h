@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "Math.h"
@@ -46,9 +47,12 @@ public:
     [[nodiscard]] bool keyHeld(Key k) const noexcept { return keys_[idx(k)].held; }
     [[nodiscard]] bool keyUp(Key k) const noexcept { return keys_[idx(k)].up; }
     [[nodiscard]] bool backPressed() const noexcept { return keyDown(Key::Escape); }
-    // Accelerometer in g, and gravity from the motion sensor; (0, -1, 0) at rest.
+    // Accelerometer in g, and gravity from the motion sensor; (0, -1, 0) at rest. Read again
+    // at every physics step (see stepSensors), so a physics-step hook sees a fresh sample.
     [[nodiscard]] Vec3 acceleration() const noexcept { return acceleration_; }
     [[nodiscard]] Vec3 gravity() const noexcept { return gravity_; }
+    // A shake gesture (pushShake) is still swinging the acceleration.
+    [[nodiscard]] bool shaking() const noexcept { return shakeLeft_ > 0; }
     [[nodiscard]] int screenWidth() const noexcept { return screenW_; }
     [[nodiscard]] int screenHeight() const noexcept { return screenH_; }
     [[nodiscard]] bool landscape() const noexcept { return screenW_ >= screenH_; }
@@ -67,14 +71,31 @@ public:
     void pushPointerUp(Vec2 topLeftPos);
     void pushKeyDown(Key k);
     void pushKeyUp(Key k);
+    // The device's own reading (tests, or a backend without a reader); kept until the next.
     void setSensors(Vec3 acceleration, Vec3 gravity) noexcept {
-        acceleration_ = acceleration;
-        gravity_ = gravity;
+        device_ = acceleration_ = acceleration;
+        gravity_ = smoothed_ = gravity;
     }
+    // A backend's accelerometer: fills the acceleration in g (pointing down at rest) and
+    // returns true, or returns false when it has no new reading. Asked once per physics
+    // step. Without one the device stays as setSensors left it (at rest by default).
+    using SensorReader = std::function<bool(Vec3& accelerationInG)>;
+    void setSensorReader(SensorReader reader) { reader_ = std::move(reader); }
+    // Stands for shaking the device (a key or gamepad button on a desktop, a scripted
+    // event): for kShakeSeconds of physics steps the acceleration swings by kShakeG to the
+    // left and right, every kShakeSwing seconds, over the device's own reading. A second
+    // gesture during one starts it again.
+    void pushShake() noexcept { pendingShake_ = true; }
+    static constexpr float kShakeSeconds = 0.4f;
+    static constexpr float kShakeSwing = 0.05f;
+    static constexpr float kShakeG = 1.2f;
     void setScreenSize(int w, int h) noexcept;
 
     // Engine side: make the pushed events this frame's state.
     void latch();
+    // Engine side, at the start of every physics step of `dt` seconds: a new sensor reading
+    // and the shake gesture's swing.
+    void stepSensors(float dt);
 
 private:
     struct KeyState {
@@ -91,6 +112,12 @@ private:
     Vec2 pointer_{}, pendingPointer_{};
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     Vec3 acceleration_{0, -1, 0}, gravity_{0, -1, 0};
+    Vec3 device_{0, -1, 0};    // the device's own acceleration, without the gesture
+    Vec3 smoothed_{0, -1, 0};  // gravity before normalising
+    SensorReader reader_;
+    bool pendingShake_ = false;
+    float shakeLeft_ = 0;  // seconds of the gesture still to swing
+    float shakeTime_ = 0;  // seconds into it
     int screenW_ = 1280, screenH_ = 720;
     bool pointerTakenByUI_ = false, pointerOverUI_ = false;
 };

@@ -1,37 +1,42 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "BinaryFile.h"
+#include "JsonNumber.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kMaxEvents = 200000;
 constexpr double kDragStep = 1.0 / 30.0;  // moves of a scripted drag, per second of drag
+// Later than any run: a time past this is a mistake (and 1e308 + 0.1 is still 1e308).
+constexpr double kMaxTime = 1e7;
 
 bool readPoint(const nlohmann::json& j, const char* key, Vec2& out) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-        !(*it)[1].is_number())
-        return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (it == j.end() || !it->is_array() || it->size() != 2) return false;
+    Vec2 p;
+    if (!jsonFloat((*it)[0], p.x) || !jsonFloat((*it)[1], p.y)) return false;
+    out = p;
     return true;
 }
 
 }  // namespace
 
 bool InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the input script";
+    BinaryFileRead file = BinaryFile::read(path, kMaxFileBytes);
+    if (file.status != BinaryFileRead::Status::Ok) {
+        error = path + ": cannot read the input script (" +
+                (file.status == BinaryFileRead::Status::Missing ? "no such file" : file.error) +
+                ")";
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return parse(s.str(), path, error);
+    return parse(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), path,
+        error);
 }
 
 bool InputScript::parse(std::string_view text, const std::string& label, std::string& error) {
@@ -50,18 +55,25 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             return false;
         };
         if (!e.is_object()) return fail("must be an object");
-        if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0)
-            return fail("needs a time \"t\" in seconds, 0 or more");
+        double t = 0;
+        if (!e.contains("t") || !jsonDouble(e["t"], t) || t < 0 || t > kMaxTime)
+            return fail("needs a time \"t\" in seconds, 0 to 1e7");
         if (!e.contains("type") || !e["type"].is_string()) return fail("needs a \"type\"");
-        const double t = e["t"].get<double>();
         const std::string type = e["type"].get<std::string>();
         ScriptEvent ev;
         ev.time = t;
+        auto onScreen = [&](Vec2 p) {
+            return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(screenWidth_) &&
+                   p.y <= static_cast<float>(screenHeight_);
+        };
+        const std::string screen =
+            std::to_string(screenWidth_) + " x " + std::to_string(screenHeight_);
         auto point = [&](ScriptEvent::Type kind) {
             ev.type = kind;
-            if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number())
+            if (!e.contains("x") || !e.contains("y") || !jsonFloat(e["x"], ev.position.x) ||
+                !jsonFloat(e["y"], ev.position.y))
                 return fail("needs \"x\" and \"y\" in screen pixels");
-            ev.position = {e["x"].get<float>(), e["y"].get<float>()};
+            if (!onScreen(ev.position)) return fail("is off the screen of " + screen + " pixels");
             events_.push_back(ev);
             return true;
         };
@@ -92,9 +104,11 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             Vec2 from, to;
             if (!readPoint(e, "from", from) || !readPoint(e, "to", to))
                 return fail("a drag needs \"from\" and \"to\" as [x, y]");
-            double duration = e.contains("duration") && e["duration"].is_number()
-                                  ? e["duration"].get<double>()
-                                  : 0.5;
+            if (!onScreen(from) || !onScreen(to))
+                return fail("a drag off the screen of " + screen + " pixels");
+            double duration = 0.5;
+            if (e.contains("duration") && !jsonDouble(e["duration"], duration))
+                return fail("a drag's \"duration\" is a number of seconds");
             if (duration <= 0 || duration > 600)
                 return fail("a drag lasts more than 0 and at most 600 s");
             bool hold = e.contains("hold") && e["hold"].is_boolean() && e["hold"].get<bool>();
@@ -133,6 +147,9 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             ev.type = ScriptEvent::Type::Screenshot;
             ev.file = e["file"].get<std::string>();
             events_.push_back(ev);
+        } else if (type == "shake") {
+            ev.type = ScriptEvent::Type::Shake;
+            events_.push_back(ev);
         } else if (type == "quit") {
             ev.type = ScriptEvent::Type::Quit;
             events_.push_back(ev);
@@ -166,6 +183,9 @@ bool InputScript::feed(double time, Input& input, std::vector<std::string>& scre
                 break;
             case ScriptEvent::Type::KeyUp:
                 input.pushKeyUp(e.key);
+                break;
+            case ScriptEvent::Type::Shake:
+                input.pushShake();
                 break;
             case ScriptEvent::Type::Screenshot:
                 screenshots.push_back(e.file);

@@ -26,6 +26,8 @@ WHEELWISE_REGISTER(ParticleEmitter) {
     f.field("direction", &ParticleEmitter::direction);
     f.field("spread", &ParticleEmitter::spread);
     f.field("spawnRadius", &ParticleEmitter::spawnRadius);
+    f.field("spawnBox", &ParticleEmitter::spawnBox);
+    f.field("streak", &ParticleEmitter::streak);
     f.field("gravityScale", &ParticleEmitter::gravityScale);
     f.field("damping", &ParticleEmitter::damping);
     f.field("startSize", &ParticleEmitter::startSize);
@@ -101,7 +103,11 @@ void ParticleEmitter::spawn() {
     Engine& e = engine();
     Particle p;
     p.position = object().position().xy();
-    if (spawnRadius > 0) {
+    if (spawnBox.x > 0 || spawnBox.y > 0) {
+        const Vec2 local{e.randomRange(-0.5f, 0.5f) * std::max(spawnBox.x, 0.0f),
+                         e.randomRange(-0.5f, 0.5f) * std::max(spawnBox.y, 0.0f)};
+        p.position += rotate(local, object().rotation());
+    } else if (spawnRadius > 0) {
         const float r = spawnRadius * std::sqrt(e.randomValue());
         p.position += rotate({r, 0}, e.randomRange(0.0f, 360.0f));
     }
@@ -187,7 +193,13 @@ void ParticleEmitter::draw(DrawList& out) {
         const float life = clamp01(p.age / p.lifetime);
         const float size = lerp(startSize, endSize, life);
         if (size <= 0) continue;
-        out.circle(lerp(p.previous, p.position, t), size * 0.5f, lerp(startColor, endColor, life));
+        const Vec2 at = lerp(p.previous, p.position, t);
+        const Color tone = lerp(startColor, endColor, life);
+        if (streak > 0) {
+            out.polyline({at - p.velocity * streak, at}, tone, size);
+        } else {
+            out.circle(at, size * 0.5f, tone);
+        }
     }
 }
 

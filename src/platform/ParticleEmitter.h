@@ -46,11 +46,18 @@ public:
     int maxParticles = 200;                  // 0..10000
     float lifetimeMin = 1, lifetimeMax = 1;  // seconds
     float speedMin = 5, speedMax = 5;        // units per second
-    float direction = 0;     // degrees in the object's space: 0 along its x axis, 90 up
-    float spread = 0;        // degrees: the whole width of the cone of directions
-    float spawnRadius = 0;   // particles start anywhere within this distance of the object
-    float gravityScale = 1;  // of the world's gravity
-    float damping = 0;       // slows particles down, per second
+    float direction = 0;    // degrees in the object's space: 0 along its x axis, 90 up
+    float spread = 0;       // degrees: the whole width of the cone of directions
+    float spawnRadius = 0;  // particles start anywhere within this distance of the object
+    // Particles start anywhere in a box of this size (world units) centred on the object and
+    // turned with it, instead of within spawnRadius; [0, 0]: no box. Rain and snow over the
+    // width of a view.
+    Vec2 spawnBox{0, 0};
+    // Seconds of a particle's motion drawn as a streak behind it (a line along its velocity,
+    // as wide as its size): rain. 0: a round dot.
+    float streak = 0;
+    float gravityScale = 1;                  // of the world's gravity
+    float damping = 0;                       // slows particles down, per second
     float startSize = 0.1f, endSize = 0.1f;  // diameter in world units, over a particle's life
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
@@ -80,7 +87,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    // A circle for each particle (see Drawing above).
+    // A circle (or a streak) for each particle (see Drawing above).
     void draw(DrawList& out) override;
 
     // --- engine side -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Engine.h"
 #include "FieldCodec.h"
 #include "Joint2D.h"
+#include "JsonNumber.h"
 #include "Log.h"
 #include "Object.h"
 #include "ParticleEmitter.h"
@@ -83,8 +84,10 @@ PhysicsSettings PhysicsSettings::fromProject(const ProjectSettings& project,
     PhysicsSettings s;
     const nlohmann::json& sec = project.section("physics");
     if (auto it = sec.find("gravity"); it != sec.end()) {
-        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-            s.gravity = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        Vec2 g;
+        if (it->is_array() && it->size() == 2 && jsonFloat((*it)[0], g.x) &&
+            jsonFloat((*it)[1], g.y)) {
+            s.gravity = g;
         } else {
             problems.push_back("physics.gravity: expected [x, y]");
         }

@@ -1,20 +1,20 @@
 #include "ProjectSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include "BinaryFile.h"
 
 namespace platform {
 
 bool ProjectSettings::load(const std::string& contentDir, std::string& error) {
     const std::string path = contentDir + "/project.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the project settings";
+    // A handful of settings; anything near this size is not the project's file.
+    BinaryFileRead file = BinaryFile::read(path, 1024 * 1024);
+    if (file.status != BinaryFileRead::Status::Ok) {
+        error = path + ": cannot read the project settings" +
+                (file.error.empty() ? "" : " (" + file.error + ")");
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(s.str(), nullptr, false);
+    nlohmann::json doc =
+        nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = path + ": not a JSON object";
         return false;

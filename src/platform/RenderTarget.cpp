@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
+#include "BinaryFile.h"
 #include "Log.h"
 
 namespace platform {
@@ -10,6 +13,32 @@ namespace {
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
+}
+
+// SDL_image writes PNGs through an SDL_RWops; this one appends to a vector, so the file
+// itself is written by BinaryFile::write, which reports a failed write (SDL's file writer
+// does not report one that fails at the end, on a full disk).
+size_t appendToVector(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+
+bool encodePng(SDL_Surface* surface, std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = appendToVector;
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    rw->hidden.unknown.data1 = &out;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
 }
 
 }  // namespace
@@ -143,10 +172,18 @@ bool RenderTarget::savePng(const std::string& path) const {
         Log::error("Screenshot " + path + ": " + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::vector<std::uint8_t> png;
+    const bool encoded = encodePng(s, png);
     SDL_FreeSurface(s);
-    if (!ok) Log::error("Screenshot " + path + ": cannot write: " + IMG_GetError());
-    return ok;
+    if (!encoded) {
+        Log::error("Screenshot " + path + ": cannot encode: " + IMG_GetError());
+        return false;
+    }
+    if (auto error = BinaryFile::write(path, png)) {
+        Log::error("Screenshot " + path + ": cannot write: " + *error);
+        return false;
+    }
+    return true;
 }
 
 bool RenderTarget::software() const {

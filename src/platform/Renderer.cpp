@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
 #include "Camera.h"
 #include "Canvas.h"
@@ -652,9 +651,6 @@ bool Renderer::saveScreenshot(const std::string& path) {
         // The window's picture is gone once shown: draw the same items again, unshown.
         render();
     }
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     const bool ok = target_->savePng(path);
     if (ok) Log::info("Screenshot " + path);
     return ok;

@@ -91,8 +91,8 @@ public:
     void rasterize();
     // Shows the drawn frame (the window); call after any screenshot of this frame.
     void present();
-    // Writes the last drawn frame as a PNG (creating the folder if needed). False, logged,
-    // when it cannot be written.
+    // Writes the last drawn frame as a PNG. False, logged, when it cannot be written, down
+    // to a full disk; a missing folder is not made (a mistyped path is a failure).
     bool saveScreenshot(const std::string& path);
     [[nodiscard]] RenderTarget& target() noexcept { return *target_; }
 

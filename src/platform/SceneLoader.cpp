@@ -1,8 +1,6 @@
 #include "SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "BinaryFile.h"
 #include "ComponentRegistry.h"
 #include "Engine.h"
 #include "LoadContext.h"
@@ -13,12 +11,15 @@ namespace {
 
 constexpr int kMaxDepth = 64;  // nesting of children and templates together
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
+// A regular file of at most SceneLoader::kMaxFileBytes; otherwise `error` says why.
+bool readFile(const std::string& path, std::string& out, std::string& error) {
+    BinaryFileRead read = BinaryFile::read(path, SceneLoader::kMaxFileBytes);
+    if (read.status != BinaryFileRead::Status::Ok) {
+        error =
+            read.status == BinaryFileRead::Status::Missing ? path + ": no such file" : read.error;
+        return false;
+    }
+    out.assign(read.bytes.begin(), read.bytes.end());
     return true;
 }
 
@@ -47,9 +48,9 @@ bool SceneLoader::buildScene(const std::string& name, std::vector<Object*>& root
         return false;
     }
     const std::string path = engine_.config().contentDir + "/scenes/" + name + ".json";
-    std::string text;
-    if (!readFile(path, text)) {
-        error = path + ": cannot read the scene file";
+    std::string text, why;
+    if (!readFile(path, text, why)) {
+        error = path + ": cannot read the scene file (" + why + ")";
         return false;
     }
     return buildFromText(text, path, roots, error);
@@ -117,9 +118,9 @@ const nlohmann::json* SceneLoader::templateDocument(const std::string& name, Loa
         return nullptr;
     }
     const std::string path = engine_.config().contentDir + "/" + name + ".json";
-    std::string text;
-    if (!readFile(path, text)) {
-        ctx.fail("cannot read template file " + path);
+    std::string text, why;
+    if (!readFile(path, text, why)) {
+        ctx.fail("cannot read template file " + path + " (" + why + ")");
         return nullptr;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -236,11 +237,19 @@ bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContex
             ctx.fieldName.clear();
             o.setLocalPosition(p);
         } else if (key == "rotation") {
+            float degrees = 0;
             if (!v.is_number()) return ctx.fail("\"rotation\" must be a number (degrees)");
-            o.setLocalRotation(v.get<float>());
+            ctx.fieldName = "rotation";
+            if (!FieldCodec<float>::read(v, degrees, ctx)) return false;
+            ctx.fieldName.clear();
+            o.setLocalRotation(degrees);
         } else if (key == "scale") {
             if (v.is_number()) {
-                o.setLocalScale({v.get<float>(), v.get<float>()});
+                float s = 1;
+                ctx.fieldName = "scale";
+                if (!FieldCodec<float>::read(v, s, ctx)) return false;
+                ctx.fieldName.clear();
+                o.setLocalScale({s, s});
             } else {
                 Vec2 s;
                 ctx.fieldName = "scale";

@@ -3,6 +3,7 @@
 // object of a file exists (and every reference is filled in) before the first awake.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,9 @@ public:
 
     // A scene or template name must stay inside the content folder.
     [[nodiscard]] static bool safeName(std::string_view name);
+
+    // Scene and template files past this size are refused unread (Level 1 is about 0.3 MB).
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 private:
     bool buildDocument(const nlohmann::json& doc, const std::string& label,

@@ -1,9 +1,9 @@
 #include "TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "Log.h"
+#include "PictureDecoder.h"
 
 namespace platform {
 namespace {
@@ -47,17 +47,27 @@ const TextureCache::Entry& TextureCache::get(const std::string& name) {
     if (!safeRelativePath(name)) {
         Log::warning("Picture '" + name + "' is not a path inside the content folder");
     } else {
-        const std::string path = contentDir_ + "/" + name;
-        e = makeTexture(renderer_, IMG_Load(path.c_str()));
-        if (!e.texture) Log::warning("Picture '" + name + "' cannot be loaded: " + IMG_GetError());
+        std::string error;
+        SDL_Surface* pixels = PictureDecoder::load(contentDir_ + "/" + name, error);
+        if (pixels) {
+            e = makeTexture(renderer_, pixels);
+            if (!e.texture) error = SDL_GetError();
+        }
+        if (!e.texture) Log::warning("Picture '" + name + "' cannot be loaded: " + error);
     }
     return entries_.emplace(name, e).first->second;
 }
 
 bool TextureCache::addEncoded(const std::string& name, const void* bytes, std::size_t size) {
-    if (!bytes || size == 0 || size > 64u * 1024u * 1024u) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    Entry e = makeTexture(renderer_, rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!bytes || size == 0) return false;
+    std::string error;
+    SDL_Surface* pixels =
+        PictureDecoder::decode({static_cast<const std::uint8_t*>(bytes), size}, error);
+    if (!pixels) {
+        Log::warning("Picture '" + name + "' cannot be made: " + error);
+        return false;
+    }
+    Entry e = makeTexture(renderer_, pixels);
     if (!e.texture) return false;
     remove(name);
     entries_.emplace(name, e);

@@ -1,7 +1,7 @@
-// Pictures for the renderer: decoded once (SDL2_image: PNG, JPEG) and kept as textures by
-// name. A name is a path under the content folder ("Pictures/truck.png") or a name given to
-// a picture made from bytes in memory (a downloaded image). A picture that cannot be loaded
-// is logged once and then reads as absent every time, without retrying the file.
+// Pictures for the renderer: decoded once (PictureDecoder: PNG or JPEG, within its bounds)
+// and kept as textures by name. A name is a path under the content folder ("Pictures/truck.png") or
+// a name given to a picture made from bytes in memory (a downloaded image). A picture that cannot
+// be loaded is logged once and then reads as absent every time, without retrying the file.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,8 @@ public:
     // The picture, loading it on first use. Costs a hash look-up once loaded.
     const Entry& get(const std::string& name);
     // Makes a picture from encoded image bytes (PNG, JPEG) under `name`, replacing one of the
-    // same name. False when the bytes are not an image.
+    // same name. False (and one log line) when the bytes are not a picture within
+    // PictureDecoder's bounds.
     bool addEncoded(const std::string& name, const void* bytes, std::size_t size);
     void remove(const std::string& name);
     // Drops every texture (the renderer is about to change).

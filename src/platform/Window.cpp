@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kStickThreshold = 16000;  // of 32767: past half-way counts as a push
 constexpr int kStickRelease = 8000;
-constexpr float kGravitySmoothing = 0.1f;  // share of each new reading in the gravity vector
 
 Key keyOf(SDL_Keycode k) {
     switch (k) {
@@ -146,7 +145,6 @@ void Window::setTextInput(bool on) {
 void Window::pumpEvents(Engine& engine, UISystem* ui) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, engine, ui);
-    readSensors(engine);
 }
 
 void Window::stickToArrows(Engine& engine, int axis, int value) {
@@ -225,6 +223,7 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
             if (e.key.repeat) break;
             const Key k = keyOf(e.key.keysym.sym);
             if (k == Key::F11) setFullscreen(!fullscreen_);
+            if (e.key.keysym.sym == SDLK_s) in.pushShake();
             in.pushKeyDown(k);
             break;
         }
@@ -246,6 +245,7 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
                 }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y) in.pushShake();
             in.pushKeyDown(buttonKey(e.cbutton.button));
             break;
         case SDL_CONTROLLERBUTTONUP:
@@ -262,18 +262,15 @@ void Window::handle(const SDL_Event& e, Engine& engine, UISystem* ui) {
     }
 }
 
-void Window::readSensors(Engine& engine) {
-    if (!accelerometer_) return;
+bool Window::readAccelerometer(Vec3& out) {
+    if (!accelerometer_) return false;
+    SDL_SensorUpdate();  // a fresh sample for every physics step, not only once a frame
     float v[3] = {};
-    if (SDL_SensorGetData(accelerometer_, v, 3) != 0) return;
+    if (SDL_SensorGetData(accelerometer_, v, 3) != 0) return false;
     // SDL reports the reaction to gravity in m/s^2 (up at rest); the game wants g pointing down.
-    const Vec3 a{-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY,
-                 -v[2] / SDL_STANDARD_GRAVITY};
-    gravity_ = lerp(gravity_, a, kGravitySmoothing);
-    const float len =
-        std::sqrt(gravity_.x * gravity_.x + gravity_.y * gravity_.y + gravity_.z * gravity_.z);
-    const Vec3 g = len > 1e-4f ? gravity_ * (1.0f / len) : Vec3{0, -1, 0};
-    engine.input().setSensors(a, g);
+    out = Vec3{-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY,
+               -v[2] / SDL_STANDARD_GRAVITY};
+    return true;
 }
 
 }  // namespace platform

@@ -6,8 +6,9 @@
 //    (F11 also switches full screen); Backspace and typed text go to the UI's text field;
 //  - game controllers: d-pad and left stick -> arrows, A -> Enter, B / Back / Start -> Escape;
 //  - the window's drawing size -> Input::setScreenSize; closing it -> Engine::requestQuit;
-//  - the accelerometer (SDL sensors, in g, pointing down at rest) and a smoothed gravity
-//    vector from it; (0, -1, 0) for both when the device has none.
+//  - the accelerometer (SDL sensors, in g, pointing down at rest), read by Input at every
+//    physics step through readAccelerometer; (0, -1, 0) when the device has none;
+//  - the shake gesture for a desktop: the S key, or a gamepad's Y button (Input::pushShake).
 // One Window per run, on the main thread.
 #pragma once
 
@@ -57,12 +58,14 @@ public:
     void setTextInput(bool on);
     // Drawing size in pixels (differs from the window's size on high-density screens).
     void drawingSize(int& width, int& height) const;
+    // The accelerometer's latest reading in g, pointing down at rest; false without a sensor
+    // (hand it to Input::setSensorReader: the window outlives the engine).
+    bool readAccelerometer(Vec3& accelerationInG);
 
 private:
     Window() = default;
     void handle(const SDL_Event& e, Engine& engine, UISystem* ui);
     [[nodiscard]] Vec2 toPixels(float x, float y) const;  // window points -> drawing pixels
-    void readSensors(Engine& engine);
     void stickToArrows(Engine& engine, int axis, int value);
 
     SDL_Window* window_ = nullptr;
@@ -73,7 +76,6 @@ private:
     long long finger_ = -1;  // the touch that is the primary pointer
     bool fingerActive_ = false;
     int stickDir_[2] = {0, 0};  // -1, 0, 1 per axis of the left stick
-    Vec3 gravity_{0, -1, 0};
 };
 
 }  // namespace platform

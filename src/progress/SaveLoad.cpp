@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/AtomicFile.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/BinaryFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -28,20 +28,35 @@ std::string SaveLoad::savePath() {
 
 void SaveLoad::Save() {
     if (!Game::current) Game::current = std::make_shared<Game>();
+    const std::string path = savePath();
+    // savedGames is empty until this run has read the file or written it. A file that is
+    // there but unread (a run started in a level, or a damaged file that could not be moved
+    // aside) holds progress the record in memory does not: writing would lose it.
+    if (savedGames.empty() && platform::BinaryFile::exists(path)) {
+        Log::error("Game not saved: " + path +
+                   " has not been read, and saving would write over it");
+        return;
+    }
     savedGames.assign(1, Game::current);
     if (auto error = platform::DataFolder::ensureExists()) {
         Log::error("Game could not be saved: " + *error);
         return;
     }
-    std::vector<std::uint8_t> bytes = SaveFileWriter::write(savedGames);
-    if (auto error = platform::AtomicFile::write(savePath(), bytes)) {
-        Log::error("Game could not be saved: " + *error);
-        return;
-    }
-    Log::info("Game saved to " + platform::DataFolder::path());
+    // The record is copied into the bytes here; the disk work happens on the writer thread.
+    platform::BackgroundWriter::write(
+        path, SaveFileWriter::write(savedGames),
+        [folder = platform::DataFolder::path()](const std::optional<std::string>& error) {
+            if (error)
+                Log::error("Game could not be saved: " + *error);
+            else
+                Log::info("Game saved to " + folder);
+        });
 }
 
 void SaveLoad::Load() {
+    // A save still on its way would land after this read, and the record read would be the
+    // one before it.
+    platform::BackgroundWriter::flush();
     const std::string path = savePath();
     platform::BinaryFileRead file = platform::BinaryFile::read(path, kMaxFileBytes);
     if (file.status == platform::BinaryFileRead::Status::Missing) {
@@ -73,10 +88,11 @@ void SaveLoad::setAside(const std::string& path, const std::string& why) {
     Game::current = std::make_shared<Game>();
     savedGames.clear();
     if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
-        // Saving now would overwrite the only copy; the next change will, unless the folder
-        // is fixed first. Still better than refusing to run.
+        // The file stays where it is, unread, so Save refuses to write over it: progress is
+        // not saved in this run, but the only copy of the old progress is not lost either.
         Log::error("Saved data could not be read (" + why +
-                   ") nor moved aside; starting with a blank record");
+                   ") nor moved aside; it is kept as it is, and this run starts with a blank "
+                   "record that is not saved");
         return;
     }
     Log::error("Saved data could not be read (" + why + "); moved it to " + aside +

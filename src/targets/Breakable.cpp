@@ -1,5 +1,6 @@
 #include "targets/Breakable.h"
 
+#include "jobs/Collectible.h"
 #include "jobs/ContactBody.h"
 #include "platform/Collision2D.h"
 #include "platform/ComponentRegistry.h"
@@ -23,6 +24,8 @@ void Breakable::onCollisionStay2D(const platform::Collision2D& collision) {
     if (broken_ || !collision.collider || !bodyTagged(*collision.collider, "Player") ||
         !(health > 0))
         return;
+    // A load the helicopter carries is tagged "Player" too, but only vehicles wear things down.
+    if (componentOnBody<Collectible>(*collision.collider)) return;
     platform::Log::info("Hit!");
     health -= healthDepletionRate;
     object().setLocalScale({health, health});

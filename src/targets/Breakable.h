@@ -1,9 +1,10 @@
 // An obstacle worn down by the bulldozer: every physics step it stays in contact with a body
-// tagged "Player" it loses healthDepletionRate of its health and shrinks to match (its scale
-// is its health, on both axes, so draw it from its foot: it shrinks into the ground). At 0.2
-// or less it leaves its group (breakable) and is destroyed. The health starts at the object's
-// horizontal scale at the first update. Arithmetic in single precision: from scale 1 at the
-// default rate it breaks on the 41st step of contact.
+// tagged "Player" (a vehicle; not a load the helicopter carries, which wears that tag too) it
+// loses healthDepletionRate of its health and shrinks to match (its scale is its health, on
+// both axes, so draw it from its foot: it shrinks into the ground). At 0.2 or less it leaves
+// its group (breakable) and is destroyed. The health starts at the object's horizontal scale
+// at the first update. Arithmetic in single precision: from scale 1 at the default rate it
+// breaks on the 41st step of contact.
 #pragma once
 
 #include "platform/Component.h"

@@ -9,6 +9,7 @@ namespace wheelwise {
 WHEELWISE_REGISTER(BreakableParent) {
     f.field("breakables", &BreakableParent::breakables);
     f.field("connectedSite", &BreakableParent::connectedSite);
+    f.field("connectedJob", &BreakableParent::connectedJob);
     f.op("CheckSiteClear", &BreakableParent::CheckSiteClear);
 }
 
@@ -18,7 +19,7 @@ void BreakableParent::RemoveBreak(Breakable* br) {
 }
 
 void BreakableParent::CheckSiteClear() {
-    clearing::checkClear(*this, breakables, connectedSite, cleared_, "All clear");
+    clearing::checkClear(*this, breakables, connectedSite, connectedJob, cleared_, "All clear");
 }
 
 }  // namespace wheelwise

@@ -13,11 +13,13 @@ namespace wheelwise {
 
 class Breakable;
 class JobSite;
+class SiteMission;
 
 class BreakableParent : public platform::Component {
 public:
     std::vector<platform::Ref<Breakable>> breakables;
-    platform::Ref<JobSite> connectedSite;  // may be empty
+    platform::Ref<JobSite> connectedSite;     // may be empty
+    platform::Ref<SiteMission> connectedJob;  // may be empty: the job this group finishes
 
     void RemoveBreak(Breakable* br);
     void CheckSiteClear();

@@ -11,6 +11,7 @@ namespace wheelwise {
 WHEELWISE_REGISTER(PushableSite) {
     f.field("push", &PushableSite::push);
     f.field("connectedSite", &PushableSite::connectedSite);
+    f.field("connectedJob", &PushableSite::connectedJob);
     f.op("CheckSiteClear", &PushableSite::CheckSiteClear);
 }
 
@@ -20,16 +21,16 @@ void PushableSite::RemovePush(Pushable* ps) {
 }
 
 void PushableSite::CheckSiteClear() {
-    clearing::checkClear(*this, push, connectedSite, cleared_, "All clear");
+    clearing::checkClear(*this, push, connectedSite, connectedJob, cleared_, "All clear");
 }
 
 void PushableSite::onTriggerEnter2D(platform::Collider2D& other) {
-    if (!bodyTagged(other, "Player")) return;
+    if (!bodyTagged(other, "Player") || !players_.enter(other)) return;
     if (auto* sound = object().getComponent<platform::AudioSource>()) sound->play();
 }
 
 void PushableSite::onTriggerExit2D(platform::Collider2D& other) {
-    if (!bodyTagged(other, "Player")) return;
+    if (!players_.leave(other)) return;
     if (auto* sound = object().getComponent<platform::AudioSource>()) sound->stop();
 }
 

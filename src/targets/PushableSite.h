@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "jobs/Overlaps.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -17,12 +18,14 @@ class AudioSource;
 namespace wheelwise {
 
 class JobSite;
+class SiteMission;
 class Pushable;
 
 class PushableSite : public platform::Component {
 public:
     std::vector<platform::Ref<Pushable>> push;
-    platform::Ref<JobSite> connectedSite;  // may be empty
+    platform::Ref<JobSite> connectedSite;     // may be empty
+    platform::Ref<SiteMission> connectedJob;  // may be empty: the job this group finishes
 
     void RemovePush(Pushable* ps);
     void CheckSiteClear();
@@ -33,6 +36,7 @@ public:
 
 private:
     bool cleared_ = false;
+    Overlaps players_;  // a vehicle's body and its sensor each enter and leave
 };
 
 }  // namespace wheelwise

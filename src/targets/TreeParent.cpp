@@ -9,6 +9,7 @@ namespace wheelwise {
 WHEELWISE_REGISTER(TreeParent) {
     f.field("trees", &TreeParent::trees);
     f.field("connectedSite", &TreeParent::connectedSite);
+    f.field("connectedJob", &TreeParent::connectedJob);
     f.op("CheckSiteClear", &TreeParent::CheckSiteClear);
 }
 
@@ -18,7 +19,7 @@ void TreeParent::RemoveTree(Tree* tr) {
 }
 
 void TreeParent::CheckSiteClear() {
-    clearing::checkClear(*this, trees, connectedSite, cleared_, "");
+    clearing::checkClear(*this, trees, connectedSite, connectedJob, cleared_, "");
 }
 
 }  // namespace wheelwise

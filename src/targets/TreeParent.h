@@ -11,12 +11,14 @@
 namespace wheelwise {
 
 class JobSite;
+class SiteMission;
 class Tree;
 
 class TreeParent : public platform::Component {
 public:
     std::vector<platform::Ref<Tree>> trees;
-    platform::Ref<JobSite> connectedSite;  // may be empty
+    platform::Ref<JobSite> connectedSite;     // may be empty
+    platform::Ref<SiteMission> connectedJob;  // may be empty: the job this group finishes
 
     void RemoveTree(Tree* tr);
     void CheckSiteClear();

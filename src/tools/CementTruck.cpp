@@ -11,6 +11,12 @@ WHEELWISE_REGISTER(CementTruck) {
     f.op("PourCement", &CementTruck::PourCement);
 }
 
+void CementTruck::onEnable() {
+    isPouring = false;
+    // An animator that keeps its state when switched off would still show the pour.
+    if (auto* a = pourAnim.get()) a->reset();
+}
+
 void CementTruck::PourCement() {
     if (auto* a = pourAnim.get()) a->setTrigger(isPouring ? "Poor_Stop" : "Poor_Start");
     isPouring = !isPouring;

@@ -1,4 +1,9 @@
-// The cement mixer's chute: each press starts or stops pouring.
+// The cement mixer's drum: each press of the action button starts or stops the pour
+// ("Poor_Start" / "Poor_Stop" on pourAnim, spelled so; the pour itself is the animation).
+//
+// Switched off mid-pour (a vehicle change, a tunnel) and on again, the truck comes back idle:
+// the flag is cleared and the pour animation is put back in its resting state, so the first
+// press always starts a pour and the drum shows what the flag says.
 #pragma once
 
 #include "platform/Component.h"
@@ -12,11 +17,12 @@ namespace wheelwise {
 
 class CementTruck : public platform::Component {
 public:
-    platform::Ref<platform::Animator>
-        pourAnim;  // triggers "Poor_Start" and "Poor_Stop" (spelled so)
+    platform::Ref<platform::Animator> pourAnim;
     bool isPouring = false;
 
     void PourCement();
+
+    void onEnable() override;
 };
 
 }  // namespace wheelwise

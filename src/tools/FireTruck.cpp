@@ -4,6 +4,7 @@
 #include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/UISlider.h"
+#include "tools/FireTruckLadder.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/CarController2D.h"
 #include "vehicles/SceneControllerLevel.h"
@@ -14,13 +15,18 @@ WHEELWISE_REGISTER(FireTruck) {
     f.field("FireHose", &FireTruck::FireHose);
     f.field("lights", &FireTruck::lights);
     f.field("ladderAnim", &FireTruck::ladderAnim);
+    f.field("ladder", &FireTruck::ladder);
     f.field("sirenSFX", &FireTruck::sirenSFX);
-    f.field("ladderCollider", &FireTruck::ladderCollider);
     f.op("ManageHose", &FireTruck::ManageHose);
     f.op("TurnOffHose", &FireTruck::TurnOffHose);
     f.op("CloseLadder", &FireTruck::CloseLadder);
+    f.op("TurnOffLadder", &FireTruck::TurnOffLadder);
     f.op("SirenButton", &FireTruck::SirenButton);
     f.op("ManageLadder", &FireTruck::ManageLadder);
+}
+
+namespace {
+constexpr double kLadderColliderDelay = 1.0;
 }
 
 void FireTruck::start() {
@@ -28,29 +34,60 @@ void FireTruck::start() {
         vehicleControls = car->vehicleControls;
 }
 
+void FireTruck::onDisable() {
+    if (isHoseActive) TurnOffHose();
+    if (isLadderActive) TurnOffLadder();
+    inRescue_ = inEvent_ = 0;  // the areas are left without a word when the truck goes off
+}
+
+void FireTruck::setButton(bool flashLED, bool holdLED, bool ladderButton) {
+    auto* car = object().getComponent<CarController2D>();
+    if (ActionButton* button = car ? car->actionButton.get() : nullptr)
+        button->ChangeState(ladderButton ? ActionType::ft_ladder : ActionType::ft_hose, flashLED,
+                            holdLED);
+}
+
+void FireTruck::onTriggerEnter2D(platform::Collider2D& other) {
+    if (other.object().compareTag("Rescue")) {
+        if (inRescue_++ == 0) setButton(true, true, true);
+    } else if (other.object().compareTag("Event")) {
+        ++inEvent_;
+    }
+}
+
+void FireTruck::onTriggerExit2D(platform::Collider2D& other) {
+    if (other.object().compareTag("Rescue")) {
+        if (inRescue_ > 0 && --inRescue_ == 0) CloseLadder();
+    } else if (other.object().compareTag("Event")) {
+        if (inEvent_ > 0 && --inEvent_ == 0) setButton(true, true, false);
+    }
+}
+
+// --- hose ----------------------------------------------------------------------------------
+
 void FireTruck::ManageHose() {
     if (auto* s = vehicleControls.get()) s->SetValue(0);
     if (isHoseActive) {
         TurnOffHose();
         return;
     }
-    if (auto* hose = FireHose.get()) hose->setActive(true);
+    platform::setActiveIfSet(FireHose, true);
     isHoseActive = true;
     if (auto* level = SceneControllerLevel::instance.get())
         level->currentMode = ControllerMode::Hose;
 }
 
 void FireTruck::TurnOffHose() {
-    if (auto* hose = FireHose.get()) hose->setActive(false);
+    platform::setActiveIfSet(FireHose, false);
     isHoseActive = false;
     if (auto* level = SceneControllerLevel::instance.get())
         level->currentMode = ControllerMode::Drive;
 }
 
+// --- ladder ----------------------------------------------------------------------------------
+
 void FireTruck::CloseLadder() {
-    if (auto* car = object().getComponent<CarController2D>())
-        if (auto* button = car->actionButton.get())
-            button->ChangeState(ActionType::ft_hose, true, false);
+    setButton(true, false, false);
     if (isLadderActive) TurnOffLadder();
 }
 
@@ -61,7 +98,8 @@ void FireTruck::TurnOffLadder() {
 
 void FireTruck::ManageLadder() {
     if (isLadderActive) {
-        if (auto* c = ladderCollider.get()) c->setEnabled(false);
+        if (FireTruckLadder* l = ladder.get())
+            if (auto* c = l->ladderCollider.get()) c->setEnabled(false);
         TurnOffLadder();
         return;
     }
@@ -72,14 +110,23 @@ void FireTruck::ManageLadder() {
 }
 
 platform::Sequence FireTruck::EnableLadderCollider() {
-    co_await platform::seconds(1.0);
-    if (auto* c = ladderCollider.get()) c->setEnabled(true);
+    co_await platform::seconds(kLadderColliderDelay);
+    if (FireTruckLadder* l = ladder.get())
+        if (auto* c = l->ladderCollider.get()) c->setEnabled(true);
 }
 
+// --- siren ----------------------------------------------------------------------------------
+
 void FireTruck::SirenButton() {
-    sirenEnabled = !sirenEnabled;
-    if (auto* s = sirenSFX.get()) s->setActive(sirenEnabled);
-    if (auto* l = lights.get()) l->setTrigger(sirenEnabled ? "On" : "Off");
+    if (sirenEnabled) {
+        if (auto* l = lights.get()) l->setTrigger("Off");
+        platform::setActiveIfSet(sirenSFX, false);
+        sirenEnabled = false;
+    } else {
+        if (auto* l = lights.get()) l->setTrigger("On");
+        platform::setActiveIfSet(sirenSFX, true);
+        sirenEnabled = true;
+    }
 }
 
 }  // namespace wheelwise

@@ -1,11 +1,14 @@
 #include "tools/GarbageTruck.h"
 
+#include "jobs/ContactBody.h"
 #include "platform/Animator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Operation.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/UISlider.h"
+#include "tools/Carried.h"
+#include "tools/Trashcan.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/CarController2D.h"
 #include "vehicles/VehicleSounds.h"
@@ -26,18 +29,59 @@ WHEELWISE_REGISTER(GarbageTruck) {
     f.op("EnableTruck", &GarbageTruck::EnableTruck);
 }
 
+namespace {
+
+constexpr float kGrabSeconds = 0.1f;
+constexpr double kCompactorDelay = 3.0;
+constexpr double kPuffSeconds = 1.0;
+
+}  // namespace
+
 CarController2D* GarbageTruck::car() const {
     return object().getComponent<CarController2D>();
 }
 
 void GarbageTruck::start() {
-    if (CarController2D* c = car()) vSounds_ = c->sounds();
+    CarController2D* c = car();
+    platform::Object* sfx = c ? c->SFXObject.get() : nullptr;
+    if (sfx) vSounds_ = sfx->getComponent<VehicleSounds>();
 }
 
 void GarbageTruck::play(int state) {
     if (VehicleSounds* s = vSounds_.get())
         s->PlayStateSound(static_cast<SoundState>(state), false, true);
 }
+
+// --- the can in reach ---------------------------------------------------------------------
+
+void GarbageTruck::onTriggerEnter2D(platform::Collider2D& other) {
+    Trashcan* can = componentOnBody<Trashcan>(other);
+    if (!can || hook || bin) return;
+    auto* rb = can->object().getComponent<platform::Rigidbody2D>();
+    if (!rb || !rb->isKinematic()) return;  // a falling can is not taken
+    moving = false;
+    bin = &can->object();
+    platform::Log::info("Trash detected!");
+    CarController2D* c = car();
+    if (ActionButton* b = c ? c->actionButton.get() : nullptr)
+        if (b->CurrentState() != ActionType::all_wash)
+            b->ChangeState(ActionType::gt_lift, true, false);
+}
+
+void GarbageTruck::onTriggerExit2D(platform::Collider2D& other) {
+    if (hook || dropping) return;
+    // Only the can in reach leaving takes the lift away: the truck's other areas see bodies
+    // (job areas, garbage pieces, the ground) come and go while the can still stands there.
+    platform::Object* can = bin.get();
+    if (!can || &bodyObject(other) != can) return;
+    bin.reset();
+    CarController2D* c = car();
+    if (ActionButton* b = c ? c->actionButton.get() : nullptr)
+        if (b->CurrentState() == ActionType::gt_lift)
+            b->ChangeState(ActionType::gt_crush, false, false);
+}
+
+// --- the lift -----------------------------------------------------------------------------
 
 void GarbageTruck::GrabTrash() {
     platform::Object* can = bin.get();
@@ -48,9 +92,9 @@ void GarbageTruck::GrabTrash() {
         c->brake();
         if (auto* s = c->vehicleControls.get()) s->SetValue(0);
     }
-    can->callOperation("KickRaccoon", platform::OperationArg::none());
+    if (auto* t = can->getComponent<Trashcan>()) t->KickRaccoon();
     const platform::Vec2 to = arm ? arm->position().xy() : can->position().xy();
-    startSequence("MoveFromTo", MoveFromTo(can->position().xy(), to, 0.1f));
+    startSequence("MoveFromTo", MoveFromTo(can->position().xy(), to, kGrabSeconds));
     hook = true;
     dropping = true;
 }
@@ -70,8 +114,27 @@ platform::Sequence GarbageTruck::MoveFromTo(platform::Vec2 pointA, platform::Vec
     platform::Object* tip = arm.get();
     if (can && tip) {
         can->setParent(tip);
-        can->setPosition(tip->position().xy());
+        holdOnArm();
     }
+}
+
+bool GarbageTruck::holding() const {
+    const platform::Object* can = bin.get();
+    return !hook && can && arm && can->parent() == arm.get();
+}
+
+void GarbageTruck::holdOnArm() {
+    platform::Object* can = bin.get();
+    platform::Object* tip = arm.get();
+    if (can && tip) holdAt(*can, *tip);
+}
+
+void GarbageTruck::fixedUpdate() {
+    if (holding()) holdOnArm();
+}
+
+void GarbageTruck::lateUpdate() {
+    if (holding()) holdOnArm();
 }
 
 void GarbageTruck::OpenTrash() {
@@ -81,15 +144,26 @@ void GarbageTruck::OpenTrash() {
 
 void GarbageTruck::ShakeOutTrash() {
     if (platform::Object* can = bin.get())
-        can->callOperation("DumpGarbage", platform::OperationArg::none());
+        if (auto* t = can->getComponent<Trashcan>()) t->DumpGarbage();
 }
 
 void GarbageTruck::DropTrash() {
     platform::Object* can = bin.get();
-    if (!can) return;
-    // The can lands by itself and then lets the truck drive; a can that cannot fall (no can
-    // component on it) lets it drive at once, so the truck is never left stuck.
-    if (can->callOperation("Fall", platform::OperationArg::none()) == 0) EnableTruck();
+    if (!can) {
+        // The lift switched the drive off; with no can to land, nothing else would switch it
+        // back on.
+        EnableTruck();
+        return;
+    }
+    if (auto* t = can->getComponent<Trashcan>()) {
+        platform::Ref<GarbageTruck> self = this;
+        t->Fall([self] {
+            if (GarbageTruck* truck = self.get()) truck->EnableTruck();
+        });
+    } else {
+        can->setParent(nullptr);
+        EnableTruck();  // no can component to land and call back
+    }
     if (auto* a = can->getComponent<platform::Animator>()) a->setTrigger("Close");
     bin.reset();
     if (CarController2D* c = car())
@@ -102,6 +176,8 @@ void GarbageTruck::EnableTruck() {
     if (CarController2D* c = car()) c->Enabled = true;
 }
 
+// --- compactor and puff ------------------------------------------------------------------------
+
 void GarbageTruck::UseCompactor() {
     if (auto* a = compactor.get()) a->setTrigger("On");
     if (!compactorSFXOnce) {
@@ -113,7 +189,7 @@ void GarbageTruck::UseCompactor() {
 }
 
 platform::Sequence GarbageTruck::PlayCompactorSFX() {
-    co_await platform::seconds(3.0);
+    co_await platform::seconds(kCompactorDelay);
     play(static_cast<int>(SoundState::vehicle_use_compactor));
     ActivatePuff();
     compactorSFXOnce = false;
@@ -121,14 +197,14 @@ platform::Sequence GarbageTruck::PlayCompactorSFX() {
 
 void GarbageTruck::ActivatePuff() {
     if (puffOnce) return;
-    if (auto* p = garbagePuff.get()) p->setActive(true);
+    platform::setActiveIfSet(garbagePuff, true);
     startSequence("DisablePuff", DisablePuff());
     puffOnce = true;
 }
 
 platform::Sequence GarbageTruck::DisablePuff() {
-    co_await platform::seconds(1.0);
-    if (auto* p = garbagePuff.get()) p->setActive(false);
+    co_await platform::seconds(kPuffSeconds);
+    platform::setActiveIfSet(garbagePuff, false);
     puffOnce = false;
 }
 

@@ -1,12 +1,20 @@
-// The garbage truck's arm and compactor, as far as the action button drives them: the four
-// stages of lifting the can in reach (grab, open, shake out, drop) and the compactor with its
-// delayed crunch and dust puff. The can itself (its raccoon, its fall and its contents) is its
-// own component, reached through the operations it registers.
+// The garbage truck's arm and compactor. A standing trash can that comes into the truck's
+// reach (a trigger area on the truck's body) becomes `bin` and the action button offers the
+// lift; the can leaving reach (that can, not any other body) takes the offer back. The action
+// button runs the lift (ActionButton: grab, arm up, open, shake out, arm down, drop): the can
+// is pulled onto the arm's tip in 0.1 s and rides on it, its contents are shaken into the
+// hopper, and it is let fall; the truck drives again once the can has landed (or at once when
+// there was no can to drop). The compactor crunches 3 s after a press, with a 1 s puff of dust
+// (the hopper puffs too, for every piece it swallows).
+//
+// The can's body is kinematic while it rides on the arm, so it is held at the tip every
+// physics step and before drawing.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Sequence.h"
 
 namespace platform {
 class Animator;
@@ -37,8 +45,14 @@ public:
     void ActivatePuff();
     // Lets the truck drive again (the can's landing calls it).
     void EnableTruck();
+    // The held can rides on the arm's tip (not during the pull onto it).
+    [[nodiscard]] bool holding() const;
 
     void start() override;
+    void fixedUpdate() override;
+    void lateUpdate() override;
+    void onTriggerEnter2D(platform::Collider2D& other) override;
+    void onTriggerExit2D(platform::Collider2D& other) override;
 
 private:
     platform::Sequence MoveFromTo(platform::Vec2 pointA, platform::Vec2 pointB, float time);
@@ -46,6 +60,7 @@ private:
     platform::Sequence DisablePuff();
     [[nodiscard]] CarController2D* car() const;
     void play(int state);
+    void holdOnArm();
 
     platform::Ref<VehicleSounds> vSounds_;
 };

@@ -113,6 +113,11 @@ void ActionButton::start() {
             vSounds_ = sfx->getComponent<VehicleSounds>();
 }
 
+void ActionButton::onDisable() {
+    if (isSequenceRunning("Lift")) allowPause(true);
+    lockButton_ = false;
+}
+
 void ActionButton::playAction(bool primary) {
     if (VehicleSounds* s = vSounds_.get())
         s->PlayStateSound(SoundState::vehicle_action, false, primary);

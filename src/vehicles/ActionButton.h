@@ -74,6 +74,9 @@ public:
     [[nodiscard]] static bool ownAction(VehicleType v, ActionType& out) noexcept;
 
     void start() override;
+    // Its timed locks and the lift end with it (sequences stop when the vehicle is switched
+    // off): the button comes back unlocked, and pausing is allowed again.
+    void onDisable() override;
 
 private:
     platform::Sequence lightTimer();

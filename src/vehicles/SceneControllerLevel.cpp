@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/UIButton.h"
 #include "platform/UISlider.h"
+#include "progress/SaveLoad.h"
 
 namespace wheelwise {
 
@@ -26,6 +27,13 @@ WHEELWISE_REGISTER(SceneControllerLevel) {
     f.field("gameObjectFireTruckHose", &SceneControllerLevel::gameObjectFireTruckHose);
     f.field("currentVehicle", &SceneControllerLevel::currentVehicle);
     f.field("currentMode", &SceneControllerLevel::currentMode);
+}
+
+void SceneControllerLevel::awake() {
+    instance = this;
+    // The level saves the vehicle at its start (and each job): without the file read first,
+    // that would be a blank record over the player's progress.
+    if (SaveLoad::savedGames.empty()) SaveLoad::Load();
 }
 
 }  // namespace wheelwise

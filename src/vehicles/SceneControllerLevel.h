@@ -54,7 +54,9 @@ public:
         return shakeGestureTimeElapsed_;
     }
 
-    void awake() override { instance = this; }
+    // Records the instance; a run that starts in the level (--scene) reads the progress file
+    // here, as the title would have, so the level starts from the saved record.
+    void awake() override;
 
 private:
     float deadzone_ = 50;

@@ -271,9 +271,7 @@ void VehicleSwitch::SwapVehicle() {
         Helicopter* heli = oldRoot ? oldRoot->getComponentInChildren<Helicopter>(true) : nullptr;
         HelicopterPickUp* hook = heli ? heli->hPickUp.get() : nullptr;
         if (!hook && oldRoot) hook = oldRoot->getComponentInChildren<HelicopterPickUp>(true);
-        if (hook) {
-            if (platform::Object* load = hook->carrying.get()) hook->release(*load);
-        }
+        if (hook) hook->Drop();
         showHelicopterSpecial(false);
     } else if (FireTruck* truck =
                    oldRoot ? oldRoot->getComponentInChildren<FireTruck>(true) : nullptr) {

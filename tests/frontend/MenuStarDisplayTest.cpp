@@ -1,6 +1,7 @@
 #include <string>
 
 #include "FrontendFixture.h"
+#include "platform/BackgroundWriter.h"
 #include "progress/Game.h"
 #include "progress/SaveLoad.h"
 
@@ -21,6 +22,7 @@ protected:
               "site2Star": "@Star2", "site3Star": "@Star3", "site4Star": "@Star4"}]}]})");
     }
     [[nodiscard]] int saves() const {
+        platform::BackgroundWriter::flush();  // the log line comes once the save has landed
         int n = 0;
         for (const auto& l : log.lines())
             if (l.text.rfind("Game saved to ", 0) == 0) ++n;

@@ -4,6 +4,7 @@
 #include "frontend/StartButton.h"
 #include "frontend/StateTransition.h"
 #include "platform/AudioSource.h"
+#include "platform/BackgroundWriter.h"
 
 using frontend_test::FrontendFixture;
 using frontend_test::kClickClip;
@@ -34,6 +35,7 @@ protected:
         ASSERT_NE(b, nullptr);
     }
     [[nodiscard]] bool saveFileExists() const {
+        platform::BackgroundWriter::flush();
         return std::filesystem::exists(data.path() / "savedGames.gd");
     }
 
@@ -58,6 +60,7 @@ TEST_F(StartButtonTest, EachPressPlaysItsClipStopsTheMusicAndLeavesWhenTheClipEn
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
         loadMenu();
+        platform::BackgroundWriter::flush();
         std::filesystem::remove(data.path() / "savedGames.gd");
         audio->clearHistory();
         ASSERT_TRUE(get<platform::AudioSource>("Music")->isPlaying());

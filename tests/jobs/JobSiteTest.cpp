@@ -5,6 +5,7 @@
 
 #include "jobs/DestinationJob.h"
 #include "jobs/ResetJobInfo.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "progress/SaveFileReader.h"
@@ -17,6 +18,7 @@ using jobs_test::JobSiteTest;
 namespace {
 
 std::optional<Game::Profile> savedProfile(const std::string& folder) {
+    platform::BackgroundWriter::flush();
     std::ifstream in(folder + "/savedGames.gd", std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());

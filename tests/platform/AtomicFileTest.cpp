@@ -59,3 +59,26 @@ TEST(AtomicFile, ACrashBeforeTheRenameKeepsTheOldContent) {
     EXPECT_EQ(contents(AtomicFile::temporaryPath(path)), "new")
         << "the new bytes were complete on disk";
 }
+
+// A temporary file planted as a link (to a file, to nothing, to a folder) is never written
+// through: the link goes, what it points to stays as it was, and the write lands.
+TEST(AtomicFile, APlantedTemporaryLinkIsNotFollowed) {
+    testing_support::TempDir dir;
+    const std::string path = dir.str() + "/f";
+    const std::string victim = dir.write("victim", "precious").string();
+    const std::string folder = dir.str() + "/folder";
+    std::filesystem::create_directory(folder);
+    for (const std::string& target : {victim, dir.str() + "/nothing", folder}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(AtomicFile::temporaryPath(path));
+        std::filesystem::create_symlink(target, AtomicFile::temporaryPath(path));
+        ASSERT_EQ(AtomicFile::write(path, bytesOf("record")), std::nullopt);
+        EXPECT_EQ(contents(path), "record");
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_FALSE(std::filesystem::exists(
+            std::filesystem::symlink_status(AtomicFile::temporaryPath(path))));
+    }
+    EXPECT_EQ(contents(victim), "precious");
+    EXPECT_FALSE(std::filesystem::exists(dir.str() + "/nothing"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}

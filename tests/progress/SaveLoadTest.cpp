@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "SaveFileSamples.h"
 #include "platform/AtomicFile.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "progress/SaveFileReader.h"
@@ -35,8 +38,14 @@ protected:
     }
 
     std::string savePath() const { return dir.str() + "/savedGames.gd"; }
-    Bytes saved() const { return nrbf_test::readFile(savePath()); }
+    // Saves are written off the main thread: wait for them (and their log lines) first.
+    Bytes saved() const {
+        platform::BackgroundWriter::flush();
+        return nrbf_test::readFile(savePath());
+    }
+    // Writes the file behind the game's back, once its own saves have landed.
     void store(const Bytes& bytes) const {
+        platform::BackgroundWriter::flush();
         std::ofstream(savePath(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -54,9 +63,9 @@ protected:
 TEST_F(SaveLoadTest, FirstRunCreatesTheFileWithABlankRecord) {
     ASSERT_FALSE(std::filesystem::exists(savePath()));
     SaveLoad::Load();
+    EXPECT_EQ(saved(), blankFile());
     EXPECT_TRUE(log.has("No Saved data found. Creating..."));
     EXPECT_TRUE(log.has("Game saved to " + dir.str()));
-    EXPECT_EQ(saved(), blankFile());
     ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
     EXPECT_EQ(SaveLoad::savedGames[0], Game::current);
     EXPECT_EQ(SaveLoad::LanguageSelected, "LanguageSelected");
@@ -65,6 +74,7 @@ TEST_F(SaveLoadTest, FirstRunCreatesTheFileWithABlankRecord) {
 TEST_F(SaveLoadTest, FirstRunCreatesTheDataFolderToo) {
     platform::DataFolder::setOverride(dir.str() + "/new/deeper");
     SaveLoad::Load();
+    platform::BackgroundWriter::flush();
     EXPECT_EQ(nrbf_test::readFile(dir.str() + "/new/deeper/savedGames.gd"), blankFile());
 }
 
@@ -83,8 +93,8 @@ TEST_F(SaveLoadTest, LoadReplacesTheCurrentRecordWithAFreshCopy) {
 TEST_F(SaveLoadTest, SaveWritesTheCurrentRecordAndLoadBringsItBack) {
     Game::current->userA = progressProfile();
     SaveLoad::Save();
-    EXPECT_EQ(log.count("Game saved to " + dir.str()), 1);
     EXPECT_EQ(saved(), progressFile());
+    EXPECT_EQ(log.count("Game saved to " + dir.str()), 1);
     EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
 
     Game::current->userA.sawmill.bz = 1;
@@ -202,8 +212,14 @@ TEST_F(SaveLoadTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     SaveLoad::Load();
     Game::current->userA = Game::Profile{};
     platform::AtomicFile::setBeforeRenameHook([] { std::_Exit(0); });
-    // The save runs in a child process that dies at the worst moment.
-    EXPECT_EXIT(SaveLoad::Save(), testing::ExitedWithCode(0), "");
+    // The save runs in a child process, on the child's own writer thread, which dies at the
+    // worst moment.
+    EXPECT_EXIT(
+        {
+            SaveLoad::Save();
+            platform::BackgroundWriter::flush();
+        },
+        testing::ExitedWithCode(0), "");
     platform::AtomicFile::setBeforeRenameHook(nullptr);
 
     EXPECT_EQ(saved(), progressFile());
@@ -215,8 +231,8 @@ TEST_F(SaveLoadTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     // The leftover temporary file does no harm to the next save.
     Game::current->userA.star4 = true;
     SaveLoad::Save();
-    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
     EXPECT_TRUE(SaveFileReader::read(saved()).content->userA->star4);
+    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(savePath())));
 }
 
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsLoggedAndKeepsTheRecord) {
@@ -227,4 +243,83 @@ TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsLoggedAndKeepsTheRecord) {
     EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game could not be saved"));
     EXPECT_FALSE(log.hasContaining(LogLevel::Info, "Game saved to"));
     EXPECT_TRUE(Game::current->userA.star2);
+}
+
+// No record is saved over a file the run has not read: a run that starts in a level (or
+// anywhere but the title) would otherwise replace the player's progress with a blank record.
+TEST_F(SaveLoadTest, ASaveBeforeTheFileIsReadIsRefusedAndLosesNothing) {
+    store(progressFile());
+    Game::current->userA.currentVehicle = 2;  // a blank record with one change
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), progressFile()) << "the stored progress is untouched";
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game not saved: " + savePath()));
+    EXPECT_FALSE(log.hasContaining(LogLevel::Info, "Game saved to"));
+
+    // Once read, saving works again, from the stored record.
+    SaveLoad::Load();
+    Game::current->userA.currentVehicle = 2;
+    SaveLoad::Save();
+    Game::Profile expected = progressProfile();
+    expected.currentVehicle = 2;
+    EXPECT_EQ(SaveFileReader::read(saved()).content->userA, expected);
+
+    // With no file there is nothing to lose: the first save of a fresh run writes.
+    std::filesystem::remove(savePath());
+    SaveLoad::savedGames.clear();
+    SaveLoad::Save();
+    EXPECT_EQ(SaveFileReader::read(saved()).content->userA, Game::current->userA);
+}
+
+// With every name for a damaged file taken, the damaged file stays where it is, unread, and
+// is never written over: the run goes on blank, without saving.
+TEST_F(SaveLoadTest, ADamagedFileThatCannotBeMovedAsideIsKeptAndNotOverwritten) {
+    std::ofstream(savePath() + ".damaged") << "old";
+    for (int n = 2; n <= 1000; ++n)
+        std::ofstream(savePath() + ".damaged-" + std::to_string(n)) << "old";
+    const Bytes damaged{'d', 'a', 'm', 'a', 'g', 'e', 'd'};
+    store(damaged);
+    Game::current->userA = progressProfile();
+    SaveLoad::Load();
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "nor moved aside"));
+    EXPECT_EQ(Game::current->userA, Game::Profile{});
+
+    Game::current->userA.star1 = true;  // the game goes on, and saves after a change
+    SaveLoad::Save();
+    EXPECT_EQ(saved(), damaged) << "the damaged file was overwritten";
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "Game not saved"));
+    EXPECT_TRUE(Game::current->userA.star1) << "the record stays usable";
+}
+
+// A named pipe in the save file's place does not block the game: it is moved aside like any
+// file that is not a save file, and a fresh save takes its place.
+TEST_F(SaveLoadTest, ANamedPipeForTheSaveFileIsMovedAside) {
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+    SaveLoad::Load();
+    EXPECT_TRUE(log.hasContaining(LogLevel::Error, "not a regular file"));
+    EXPECT_EQ(std::filesystem::status(savePath() + ".damaged").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_EQ(saved(), blankFile());
+}
+
+// The save's temporary file planted as a link: the writer thread does not follow it.
+TEST_F(SaveLoadTest, APlantedTemporaryLinkIsNotFollowedBySaves) {
+    const std::string victim = dir.write("victim", "precious").string();
+    std::filesystem::create_symlink(victim, platform::AtomicFile::temporaryPath(savePath()));
+    SaveLoad::Load();  // no file: creates it
+    EXPECT_EQ(saved(), blankFile());
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
+// Load comes after every save asked for: reading while a save is on its way would bring
+// back the record before it.
+TEST_F(SaveLoadTest, LoadReadsTheLastSaveEvenWhileItIsBeingWritten) {
+    SaveLoad::Load();
+    for (int n = 1; n <= 30; ++n) {
+        Game::current->userA.dtLvl2 = n;
+        SaveLoad::Save();
+    }
+    Game::current = std::make_shared<Game>();
+    SaveLoad::Load();
+    EXPECT_EQ(Game::current->userA.dtLvl2, 30);
 }

@@ -292,6 +292,30 @@ TEST_P(Groups, AGroupWithoutASiteGoesWithoutReporting) {
     EXPECT_EQ(jobsDone(), 0);
 }
 
+TEST_P(Groups, AGroupNamingItsJobFinishesThatJobOnlyWhileItIsPending) {
+    const GroupCase& c = GetParam();
+    std::string level = c.level;
+    const std::string own = R"("connectedSite": "@Site")";
+    level.replace(level.find(own), own.size(),
+                  R"("connectedSite": "@Site", "connectedJob": "@JobB")");
+    loadWith(level);
+    ASSERT_EQ(site().activeMission.get(), &comp<SiteMission>("JobA"));
+    platform::LogCapture log;
+    for (const char* t : c.targets) c.useUp(obj(t));
+    EXPECT_EQ(jobsDone(), 0) << "JobB is not the active job: the active one is not finished";
+    EXPECT_FALSE(comp<SiteMission>("JobA").reported());
+    EXPECT_TRUE(log.hasContaining(platform::LogLevel::Info, "not pending"));
+    EXPECT_EQ(find(c.group), nullptr);
+
+    loadWith(level);
+    site().missions.erase(site().missions.begin());  // JobA done in an earlier visit
+    site().RefreshList(true);
+    ASSERT_EQ(site().activeMission.get(), &comp<SiteMission>("JobB"));
+    for (const char* t : c.targets) c.useUp(obj(t));
+    EXPECT_TRUE(comp<SiteMission>("JobB").reported()) << "its own job, active: done";
+    EXPECT_TRUE(site().missions.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Groups,
     ::testing::Values(GroupCase{"shed", kShed, "Shed", {"Shed/Wall", "Shed/Door"}, wearDown, true},

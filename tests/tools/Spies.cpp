@@ -13,4 +13,12 @@ WHEELWISE_REGISTER(ArrowSpy) {
     f.op("SetIsRight", &ArrowSpy::SetIsRight);
 }
 
+WHEELWISE_REGISTER(RaccoonSpy) {
+    f.op("JumpOut", &RaccoonSpy::JumpOut);
+}
+
+WHEELWISE_REGISTER(CounterSpy) {
+    f.op("Count", &CounterSpy::Count);
+}
+
 }  // namespace tools_test

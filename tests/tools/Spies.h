@@ -29,4 +29,18 @@ public:
     }
 };
 
+// A raccoon hiding in a trash can: "JumpOut".
+class RaccoonSpy : public platform::Component {
+public:
+    int jumps = 0;
+    void JumpOut() { ++jumps; }
+};
+
+// Something a scene event calls: "Count".
+class CounterSpy : public platform::Component {
+public:
+    int count = 0;
+    void Count() { ++count; }
+};
+
 }  // namespace tools_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "jobs/LevelFixture.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "progress/SaveFileReader.h"
 #include "vehicles/DoAllowVehicleSelect.h"
@@ -33,6 +34,7 @@ protected:
         return static_cast<int>(h->findObjectsOfType<DoAllowVehicleSelect>(true).size());
     }
     std::optional<int> savedVehicle() {
+        platform::BackgroundWriter::flush();
         std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());

@@ -13,6 +13,7 @@
 #include "jobs/JobSite.h"
 #include "jobs/LevelFixture.h"
 #include "jobs/SiteMission.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "platform/UISlider.h"
 #include "progress/SaveFileReader.h"
@@ -115,6 +116,7 @@ protected:
         return comp<JobSite>(site).activeMission.get();
     }
     std::optional<int> savedVehicle() {
+        platform::BackgroundWriter::flush();
         std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());

@@ -73,9 +73,22 @@ TEST(InputScript, RejectsBadScriptsNamingTheEvent) {
         {R"({"events": [{"t": 1, "type": "key", "key": "Hyper"}]})", "Hyper"},
         {R"({"events": [{"t": -1, "type": "quit"}]})", "event 0"},
         {R"({"events": [{"t": 1, "type": "screenshot"}]})", "file"},
+        // Numbers a float cannot hold, and points off the screen (1280 x 720 here).
+        {R"({"events": [{"t": 1, "type": "tap", "x": 1e39, "y": 1}]})", "event 0"},
+        {R"({"events": [{"t": 1, "type": "tap", "x": 1, "y": 1}, {"t": 2, "type": "tap", "x": 1281, "y": 1}]})",
+         "event 1: is off the screen of 1280 x 720"},
+        {R"({"events": [{"t": 1, "type": "pointer_down", "x": 10, "y": -1}]})", "off the screen"},
+        {R"({"events": [{"t": 1, "type": "drag", "from": [10, 10], "to": [10, 1e30]}]})",
+         "event 0"},
+        {R"({"events": [{"t": 1, "type": "drag", "from": [10, 10], "to": [10, 900]}]})",
+         "off the screen"},
+        {R"({"events": [{"t": 1, "type": "drag", "from": [10, 10], "to": [10, 20], "duration": "long"}]})",
+         "duration"},
+        {R"({"events": [{"t": 1e308, "type": "quit"}]})", "event 0"},
     };
     for (auto [text, part] : cases) {
         InputScript s;
+        s.setScreenSize(1280, 720);
         std::string err;
         EXPECT_FALSE(s.parse(text, "script.json", err)) << text;
         EXPECT_NE(err.find(part), std::string::npos) << err;

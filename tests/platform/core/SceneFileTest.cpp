@@ -125,6 +125,7 @@ TEST_P(BadSceneFiles, FailWithOneMessageNamingFileObjectAndField) {
     testing_support::HeadlessEngine h;
     h.writeTemplate("Prefabs/Self",
                     R"({"object": {"name": "Self", "children": [{"template": "Prefabs/Self"}]}})");
+    h.writeTemplate("Prefabs/Far", R"({"object": {"name": "Far", "position": [0, 3e38]}})");
     h.writeScene("Bad", GetParam().scene);
     EXPECT_FALSE(h->loadSceneNow("Bad"));
     const std::string& msg = h->lastError();
@@ -177,7 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Prefabs/Missing"}},
         BadCase{"TemplateEscapesContent",
                 R"({"objects": [{"template": "../../etc/passwd"}]})",
-                {"not allowed"}}),
+                {"not allowed"}},
+        // Numbers past what a float holds, or what the physics can take, are bad fields.
+        BadCase{"PositionPastAFloat",
+                R"({"objects": [{"name": "a", "position": [1e39, 0]}]})",
+                {"'a'", "'position'", "out of range"}},
+        BadCase{"RotationHuge",
+                R"({"objects": [{"name": "a", "rotation": 1e308}]})",
+                {"'a'", "'rotation'", "out of range"}},
+        BadCase{"ScaleHuge",
+                R"({"objects": [{"name": "a", "scale": -1e20}]})",
+                {"'a'", "'scale'", "out of range"}},
+        BadCase{
+            "FloatFieldHuge",
+            R"({"objects": [{"name": "a", "components": [{"class": "Recorder", "speed": 1e20}]}]})",
+            {"'a'", "'Recorder'", "'speed'", "out of range"}},
+        BadCase{
+            "FloatInARecordPastAFloat",
+            R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "wheels": [{"mass": 1e39}]}]}]})",
+            {"'a'", "'Kitchen'", "'wheels'", "out of range"}},
+        BadCase{
+            "Vec2Huge",
+            R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "offset": [0, -1e300]}]}]})",
+            {"'Kitchen'", "'offset'", "out of range"}},
+        BadCase{
+            "ColourHuge",
+            R"({"objects": [{"name": "a", "components": [{"class": "Kitchen", "colour": [1, 1e39, 0]}]}]})",
+            {"'Kitchen'", "'colour'", "out of range"}},
+        BadCase{"HugeNumberInATemplate",
+                R"({"objects": [{"name": "x", "children": [{"template": "Prefabs/Far"}]}]})",
+                {"Prefabs/Far.json", "'x/Far'", "'position'", "out of range"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(SceneFiles, SceneNamesStayInsideTheContentFolder) {

@@ -162,3 +162,41 @@ TEST_F(PhysicsTest, ParticlesDrawAsCirclesBetweenSteps) {
     EXPECT_NEAR(first.center.x, (p.previous.x + p.position.x) / 2, 1e-4);
     EXPECT_LT(first.radius, 0.1f);
 }
+
+TEST_F(PhysicsTest, ABoxSpreadsParticlesOverItsWidthAndAStreakDrawsALine) {
+    Object& cloud = h->createObject("Rain");
+    cloud.setPosition(Vec2{10, 5});
+    auto* e = cloud.addComponent<ParticleEmitter>();
+    e->rate = 0;
+    e->spawnBox = {20, 2};
+    e->spawnRadius = 100;  // the box wins
+    e->speedMin = e->speedMax = 0;
+    e->gravityScale = 0;
+    e->burst(400);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& p : e->particles()) {
+        EXPECT_GE(p.position.x, 0 - 1e-4f);
+        EXPECT_LE(p.position.x, 20 + 1e-4f);
+        EXPECT_GE(p.position.y, 4 - 1e-4f);
+        EXPECT_LE(p.position.y, 6 + 1e-4f);
+        minX = std::min(minX, p.position.x);
+        maxX = std::max(maxX, p.position.x);
+    }
+    EXPECT_LT(minX, 2) << "the whole width is used";
+    EXPECT_GT(maxX, 18);
+
+    e->stopAndClear();
+    e->spawnBox = {0, 0};
+    e->spawnRadius = 0;
+    e->speedMin = e->speedMax = 10;
+    e->direction = -90;
+    e->streak = 0.05f;
+    e->burst(1);
+    DrawList out;
+    e->draw(out);
+    ASSERT_EQ(out.items().size(), 1u);
+    const DrawItem& line = out.items().front();
+    EXPECT_EQ(line.kind, DrawItem::Kind::Polyline);
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_NEAR(line.points[0].y - line.points[1].y, 0.5f, 1e-4f) << "10 units/s x 0.05 s, above";
+}

@@ -58,6 +58,7 @@ TEST(HeadlessRun, ScriptedTapClicksAndScreenshotsAreWritten) {
         R"({"title": "Test", "firstScene": "Buttons", "render": {"clearColor": "#000000"}})");
     content.write("scenes/Buttons.json", kScene);
     const std::string shots = (content.path() / "out").string();
+    std::filesystem::create_directory(shots);
     std::string script = kScript;
     script.replace(script.find("SHOTS"), 5, shots);
     const std::string scriptFile = content.write("script.json", script).string();
@@ -80,18 +81,24 @@ TEST(HeadlessRun, ScriptedTapClicksAndScreenshotsAreWritten) {
     EXPECT_GT(button.b, 150) << "the button is still there";
 }
 
-TEST(HeadlessRun, UnwritableScreenshotFailsTheRun) {
+// A screenshot asked for and not written fails the run, whichever way the write fails.
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     testing_support::TempDir content;
     content.write("project.json", R"({"firstScene": "Buttons"})");
     content.write("scenes/Buttons.json", kScene);
     const std::string blocker = content.write("not-a-folder", "x").string();
+    const std::string missing = (content.path() / "missing").string();
     ::setenv("WHEELWISE_CONTENT", content.str().c_str(), 1);
-    std::string error;
-    auto options = wheelwise::parseCommandLine(
-        {"--headless", "--frames", "2", "--screenshot", blocker + "/end.png"}, error);
-    ASSERT_TRUE(options) << error;
-    EXPECT_EQ(wheelwise::runGame(*options, "wheelwise"), 1);
+    for (const std::string& file :
+         {blocker + "/end.png", missing + "/end.png", std::string("/dev/full")}) {
+        std::string error;
+        auto options = wheelwise::parseCommandLine(
+            {"--headless", "--size", "320x180", "--frames", "2", "--screenshot", file}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(wheelwise::runGame(*options, "wheelwise"), 1) << file;
+    }
     ::unsetenv("WHEELWISE_CONTENT");
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "no folder is made for a screenshot";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "DrawFixture.h"
+#include "platform/Log.h"
 
 namespace draw_test {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Screenshot, PngHasTheSamePixels) {
     h.writeScene("Shot", kScene);
     ASSERT_TRUE(h->loadSceneNow("Shot")) << h->lastError();
     frame();
-    const std::string file = (h.content().path() / "shots" / "frame.png").string();
+    const std::string file = (h.content().path() / "frame.png").string();
     ASSERT_TRUE(renderer->saveScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -97,10 +98,22 @@ TEST_F(Screenshot, PngHasTheSamePixels) {
     SDL_FreeSurface(s);
 }
 
-TEST_F(Screenshot, UnwritableFolderFailsWithoutCrashing) {
+// A screenshot that is not on disk afterwards is a failure, and nothing is made on the way.
+TEST_F(Screenshot, AFailedWriteIsAFailureAndMakesNoFolder) {
     frame();
     const std::string blocker = h.content().write("file-not-folder", "x").string();
-    EXPECT_FALSE(renderer->saveScreenshot(blocker + "/shot.png"));
+    const std::string missing = (h.content().path() / "no-such-folder").string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"a folder under a file", blocker + "/shot.png"},
+        {"a missing folder", missing + "/shot.png"},
+        {"a full disk", "/dev/full"},
+    };
+    for (const auto& [what, path] : cases) {
+        platform::LogCapture log;
+        EXPECT_FALSE(renderer->saveScreenshot(path)) << what;
+        EXPECT_TRUE(log.hasContaining(platform::LogLevel::Error, "cannot write")) << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "the missing folder was made";
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+// Pictures are decoded only after their file size and the width and height their header
+// claims are checked: a tiny file claiming a huge picture is refused before any memory goes
+// to it, whether it comes from the content folder or from bytes (a downloaded picture).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/PictureDecoder.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
+#include "support/Headless.h"
+
+namespace {
+
+using platform::PictureDecoder;
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& b, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t c = 0xffffffffu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+}
+
+void chunk(Bytes& b, const char* type, const Bytes& data) {
+    put32(b, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = b.size();
+    b.insert(b.end(), type, type + 4);
+    b.insert(b.end(), data.begin(), data.end());
+    put32(b, crc32(&b[start], b.size() - start));
+}
+
+// A valid little PNG header claiming width x height (RGBA, 8 bits), with a few bytes of
+// image data and the end: about a hundred bytes in all, as the hostile file was.
+Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes ihdr;
+    put32(ihdr, width);
+    put32(ihdr, height);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk(b, "IHDR", ihdr);
+    chunk(b, "IDAT", {0x78, 0x9c, 0x63, 0x60, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01});
+    chunk(b, "IEND", {});
+    return b;
+}
+
+// A JPEG start with an application segment, then a frame header claiming the size.
+Bytes jpegClaiming(std::uint16_t width, std::uint16_t height) {
+    Bytes b = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x04, 'J', 'F'};
+    b.insert(b.end(), {0xff, 0xc0, 0x00, 0x0b, 0x08, static_cast<std::uint8_t>(height >> 8),
+                       static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                       static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00});
+    b.insert(b.end(), {0xff, 0xd9});
+    return b;
+}
+
+// A real picture of w x h, encoded by SDL_image as PNG or JPEG.
+Bytes encoded(int w, int h, bool jpeg) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+    testing_support::TempDir dir;
+    const std::string file = dir.str() + (jpeg ? "/p.jpg" : "/p.png");
+    const int rc = jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) return {};
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(PictureDecoder, DecodesPngAndJpegWithinTheBounds) {
+    for (bool jpeg : {false, true}) {
+        const Bytes bytes = encoded(40, 24, jpeg);
+        ASSERT_FALSE(bytes.empty()) << IMG_GetError();
+        std::string error;
+        auto header = PictureDecoder::readHeader(bytes, error);
+        ASSERT_TRUE(header) << error;
+        EXPECT_EQ(header->format,
+                  jpeg ? PictureDecoder::Format::Jpeg : PictureDecoder::Format::Png);
+        EXPECT_EQ(header->width, 40u);
+        EXPECT_EQ(header->height, 24u);
+        SDL_Surface* s = PictureDecoder::decode(bytes, error);
+        ASSERT_NE(s, nullptr) << error;
+        EXPECT_EQ(s->w, 40);
+        EXPECT_EQ(s->h, 24);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(PictureDecoder, RefusesWhatItShouldNotDecode) {
+    Bytes cut = encoded(40, 24, false);
+    cut.resize(cut.size() / 2);
+    const Bytes bmp = {'B', 'M', 0x3a, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0};
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* says;
+    } cases[] = {
+        {"a 100-byte PNG claiming 60000 x 60000", pngClaiming(60000, 60000), "60000 x 60000"},
+        {"a PNG wider than a side may be", pngClaiming(PictureDecoder::kMaxSide + 1, 1),
+         "8193 x 1"},
+        {"a PNG of more pixels than allowed", pngClaiming(8192, 8192), "8192 x 8192"},
+        {"a PNG of no pixels", pngClaiming(0, 10), "0 x 10"},
+        {"a JPEG claiming 60000 x 60000", jpegClaiming(60000, 60000), "60000 x 60000"},
+        {"a JPEG with no frame header", {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x40}, "frame header"},
+        {"a PNG signature alone", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, "IHDR"},
+        {"another format", bmp, "not a PNG or JPEG"},
+        {"nothing", {}, "not a PNG or JPEG"},
+        {"a PNG cut in half", cut, ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        SDL_Surface* s = PictureDecoder::decode(c.bytes, error);
+        EXPECT_EQ(s, nullptr) << c.what;
+        if (s) SDL_FreeSurface(s);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+// The renderer's pictures (content files and downloaded bytes) go through the decoder.
+TEST(PictureDecoder, TheRendererRefusesAPictureBombFromAFileOrFromBytes) {
+    testing_support::HeadlessEngine h;
+    const Bytes bomb = pngClaiming(60000, 60000);
+    h.content().write("Pictures/bomb.png", std::string(bomb.begin(), bomb.end()));
+    std::string error;
+    auto target = platform::RenderTarget::offscreen(64, 64, error);
+    ASSERT_NE(target, nullptr) << error;
+    auto& renderer =
+        h->addModule<platform::Renderer>(h.engine(), platform::RenderSettings{}, std::move(target));
+    platform::LogCapture log;
+    platform::Vec2 size = renderer.pictureSize("Pictures/bomb.png");
+    EXPECT_EQ(size.x, 0);
+    EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "60000 x 60000"));
+    EXPECT_FALSE(renderer.addPicture("downloaded", bomb.data(), bomb.size()));
+    const Bytes good = encoded(16, 8, false);
+    EXPECT_TRUE(renderer.addPicture("downloaded", good.data(), good.size()));
+    size = renderer.pictureSize("downloaded");
+    EXPECT_EQ(size.x, 16);
+    EXPECT_EQ(size.y, 8);
+}
