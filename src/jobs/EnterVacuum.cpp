@@ -7,6 +7,7 @@
 #include "jobs/Collectible.h"
 #include "jobs/ContactBody.h"
 #include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,6 +33,7 @@ WHEELWISE_REGISTER(EnterVacuum) {
     f.field("isLeft", &EnterVacuum::isLeft);
     f.field("tunnelCanvas", &EnterVacuum::tunnelCanvas);
     f.field("pauseButton", &EnterVacuum::pauseButton);
+    f.field("suction", &EnterVacuum::suction);
     f.field("waitForVehicle", &EnterVacuum::waitForVehicle);
 }
 
@@ -124,6 +126,7 @@ void EnterVacuum::LockVehicle(CarController2D& v) {
     }
     allowPause(false);
     v.inTunnel = true;
+    if (platform::AudioSource* sound = suction.get()) sound->play();
     if (tunnelCanvas) {
         stopSequence("FadeCanvas");
         startSequence("FadeCanvas", FadeCanvas());

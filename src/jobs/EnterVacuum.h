@@ -18,13 +18,18 @@
 // (the one that drove in when the level has no switch). A collectible rolling into an end
 // where no vehicle has been yet flips its tapOk.
 //
-// Optional: dragger, tunnelCanvas, pauseButton (else the level's Pause), the vehicle's tools;
-// what is missing is skipped (logged once where it matters).
+// Optional: dragger, tunnelCanvas, pauseButton (else the level's Pause), suction (played as a
+// vehicle is taken in), the vehicle's tools; what is missing is skipped (logged where it
+// matters).
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+
+namespace platform {
+class AudioSource;
+}
 
 namespace wheelwise {
 
@@ -48,6 +53,7 @@ public:
     bool isLeft = true;
     platform::Ref<platform::Object> tunnelCanvas;
     platform::Ref<Pause> pauseButton;
+    platform::Ref<platform::AudioSource> suction;  // may be empty
     bool waitForVehicle = false;
 
     [[nodiscard]] bool activateOK() const noexcept { return activateOK_; }

@@ -59,7 +59,13 @@ WHEELWISE_REGISTER(JobSite) {
 platform::Object* JobSite::playerVehicle() const {
     FollowPlayer* follow = cameraFocus.get();
     platform::Object* focus = follow ? follow->player.get() : nullptr;
-    return focus ? focus->parent() : nullptr;
+    platform::Object* vehicle = focus ? focus->parent() : nullptr;
+    if (vehicle && vehicle->getComponent<CarController2D>()) return vehicle;
+    // The camera shows something else (a camera shot): the vehicle is the body tagged "Player"
+    // that drives. Looked up only at a job's moments, never per frame.
+    for (platform::Object* o : engine().findAllWithTag("Player"))
+        if (o->getComponent<CarController2D>()) return o;
+    return vehicle;
 }
 
 bool JobSite::isListed(const SiteMission* m) const {
@@ -270,6 +276,7 @@ platform::Sequence JobSite::handleCamera() {
     follow->panSpeed = 2;
     follow->originalPos = focus->position();
     movedFocus_ = focus;
+    movedFocusLocal_ = focus->localPosition();
     SiteMission* next = activeMission.get();
     if (hasPrevMissionCamera_ && next && next->cameraEndPosition) {
         platform::Log::info("Moving Camera");
@@ -281,7 +288,9 @@ platform::Sequence JobSite::JobCompleteClose(float waitTime) {
     co_await platform::seconds(waitTime);
     platform::Log::info("Returning to old camera position");
     if (FollowPlayer* follow = cameraFocus.get()) {
-        if (platform::Object* focus = movedFocus_.get()) focus->setPosition(follow->originalPos);
+        // Back to its place on the vehicle: its local place, as the vehicle may have rolled on
+        // (a world place taken 3.5 s earlier would leave the camera off the vehicle for good).
+        if (platform::Object* focus = movedFocus_.get()) focus->setLocalPosition(movedFocusLocal_);
         movedFocus_.reset();
         follow->panSpeed = follow->originalPanSpeed;
     }

@@ -75,7 +75,8 @@ public:
     // Sets allDone when the current vehicle has finished all its jobs of this site's level.
     void CheckAllComplete();
 
-    // The object that carries the camera's focus point (normally the player's vehicle), if any.
+    // The vehicle in use: the object that carries the camera's focus point, or, while the camera
+    // shows something else (a camera shot), the active body tagged "Player" that drives.
     [[nodiscard]] platform::Object* playerVehicle() const;
     [[nodiscard]] bool isListed(const SiteMission* m) const;
 
@@ -103,6 +104,7 @@ private:
     // The focus point the job's end moved (what the camera followed then): it is the one put
     // back, even if the camera follows something else by then (a camera shot).
     platform::Ref<platform::Object> movedFocus_;
+    platform::Vec3 movedFocusLocal_{};
     platform::Ref<SiteMission> finishing_;  // the job the completion sequence is about
 };
 

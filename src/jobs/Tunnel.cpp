@@ -1,7 +1,9 @@
 #include "jobs/Tunnel.h"
 
 #include <array>
+#include <vector>
 
+#include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -18,6 +20,7 @@ namespace wheelwise {
 WHEELWISE_REGISTER(Tunnel) {
     f.field("whichSide", &Tunnel::whichSide);
     f.field("otherSide", &Tunnel::otherSide);
+    f.field("whoosh", &Tunnel::whoosh);
     f.field("justGoneThrough", &Tunnel::justGoneThrough);
 }
 
@@ -27,6 +30,11 @@ bool isBelow(const platform::Object* o, const platform::Object* ancestor) {
     for (const platform::Object* p = o ? o->parent() : nullptr; p; p = p->parent())
         if (p == ancestor) return true;
     return false;
+}
+
+void moveWith(const std::vector<platform::Ref<platform::Rigidbody2D>>& bodies, platform::Vec2 v) {
+    for (const auto& ref : bodies)
+        if (platform::Rigidbody2D* b = ref.get()) b->setVelocity(v);
 }
 
 }  // namespace
@@ -127,7 +135,13 @@ void Tunnel::takeThrough(CarController2D& vehicle, Tunnel& far) {
     if (wheeled)
         for (platform::Object* part : wheelParts)
             if (part) part->setActive(true);
-    if (rb) rb->setVelocity({tempVelocity, rb->velocity().y});
+    const platform::Vec2 velocityOut{tempVelocity, rb ? rb->velocity().y : 0};
+    if (rb) rb->setVelocity(velocityOut);
+    // Held still for the move, the loads in the bed and a crane's chain lost their speed: they
+    // come out moving with the vehicle, so it does not drive out from under them.
+    if (physics) moveWith(physics->dynamicBodies, velocityOut);
+    if (crane) moveWith(crane->armBodies, velocityOut);
+    if (platform::AudioSource* sound = whoosh.get()) sound->play();
 
     if (vehicle.vehicleID == VehicleType::bulldozer || crane)
         startSequence("PutToolBack", PutToolBack(&vehicle));

@@ -14,10 +14,11 @@
 //     it leave or come: loads stay in the bed), the level's listed bodies and the loads in a
 //     bed are held kinematic (PhysicsManager), a crane's arm and chain are held kinematic for
 //     a second more, a bulldozer's button is pressed again a second later (the blade's pose
-//     back in line), and the camera jumps along.
+//     back in line), and the camera jumps along. The loads and a crane's chain come out with
+//     the vehicle's speed out (held still, they had lost theirs).
 // Needs: the level's object tagged "PhysicsManager" and the main camera's FollowPlayer
 // (tag "MainCamera"); each is looked for once at the first update, and what is missing is
-// logged once and skipped.
+// logged once and skipped. `whoosh` (may be empty) is played as a vehicle goes through.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,10 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
+
+namespace platform {
+class AudioSource;
+}
 
 namespace wheelwise {
 
@@ -51,6 +56,7 @@ public:
 
     TunnelDirection whichSide = TunnelDirection::right;
     platform::Ref<platform::Object> otherSide;
+    platform::Ref<platform::AudioSource> whoosh;  // may be empty
     platform::Ref<PhysicsManager> pManager;
     platform::Ref<FollowPlayer> cam;
     float tempVelocity = 0;

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 int g_users = 0;
+constexpr int kBufferSamples = 1024;       // about 23 ms: what a real device plays smoothly
+constexpr int kSilentBufferSamples = 128;  // about 3 ms
 
 }  // namespace
 
@@ -29,7 +31,10 @@ bool MixerDevice::acquire(bool silent, std::string& error) {
     // OGG decoding is loaded on demand; a failure here shows later as a clip that cannot be
     // decoded, with SDL_mixer's reason.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The silent device's thread wakes once a buffer: a short one lets it be closed at once
+    // (closing waits for the thread), and nothing is heard from it anyway.
+    const int samples = silent ? kSilentBufferSamples : kBufferSamples;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, samples) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

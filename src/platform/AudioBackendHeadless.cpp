@@ -5,6 +5,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/AudioBackendDecode.h"
 #include "platform/AudioClip.h"
+#include "platform/OggVorbisLength.h"
 
 namespace platform {
 namespace {
@@ -24,6 +25,9 @@ public:
         if (isWav(bytes)) {
             // WAV needs no device at all.
             length = wavLength(bytes, error);
+        } else if (OggVorbisLength::isOgg(bytes) &&
+                   (length = OggVorbisLength::read(bytes, error)) >= 0) {
+            // Ogg Vorbis: the length is in its headers, nothing to decode.
         } else {
             // Compressed formats are decoded by SDL_mixer, which needs an open device: the
             // silent one, opened the first time such a file comes.

@@ -33,26 +33,31 @@ DrawItem& DrawList::circle(Vec2 center, float radius, Color fill, Color outline,
     return d;
 }
 
-DrawItem& DrawList::roundedBox(const Affine2& t, Vec2 size, float cornerRadius, Color fill,
-                               Color outline, float outlineWidth) {
+void DrawList::roundedBoxOutline(Vec2 size, float cornerRadius, std::vector<Vec2>& pts) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     const float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
-    std::vector<Vec2> pts;
+    pts.clear();
     if (r <= 1e-4f) {
-        pts = {t.point({-hx, -hy}), t.point({hx, -hy}), t.point({hx, hy}), t.point({-hx, hy})};
-    } else {
-        constexpr int kArc = 6;  // segments per corner
-        const Vec2 centres[4] = {
-            {hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
-        const float startDeg[4] = {-90, 0, 90, 180};
-        pts.reserve(4 * (kArc + 1));
-        for (int c = 0; c < 4; ++c)
-            for (int i = 0; i <= kArc; ++i) {
-                float a = (startDeg[c] + 90.0f * static_cast<float>(i) / kArc) * kDegToRad;
-                pts.push_back(
-                    t.point({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)}));
-            }
+        pts = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+        return;
     }
+    constexpr int kArc = 6;  // segments per corner
+    const Vec2 centres[4] = {
+        {hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
+    const float startDeg[4] = {-90, 0, 90, 180};
+    pts.reserve(4 * (kArc + 1));
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kArc; ++i) {
+            float a = (startDeg[c] + 90.0f * static_cast<float>(i) / kArc) * kDegToRad;
+            pts.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+        }
+}
+
+DrawItem& DrawList::roundedBox(const Affine2& t, Vec2 size, float cornerRadius, Color fill,
+                               Color outline, float outlineWidth) {
+    std::vector<Vec2> pts;
+    roundedBoxOutline(size, cornerRadius, pts);
+    for (Vec2& p : pts) p = t.point(p);
     return polygon(std::move(pts), fill, outline, outlineWidth);
 }
 

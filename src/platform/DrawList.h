@@ -68,6 +68,8 @@ public:
     DrawItem& roundedBox(const Affine2& transform, Vec2 size, float cornerRadius, Color fill,
                          Color outline = {}, float outlineWidth = 0);
     DrawItem& polyline(std::vector<Vec2> points, Color color, float width);
+    // The outline of roundedBox in the box's own units (centred on the origin), into `out`.
+    static void roundedBoxOutline(Vec2 size, float cornerRadius, std::vector<Vec2>& out);
     DrawItem& picture(const std::string& image, const Affine2& transform, Vec2 size, Color tint);
     DrawItem& text(std::string text, Vec2 anchor, float fontSize, Color color,
                    TextAlign align = TextAlign::Center);

@@ -4,7 +4,9 @@
 // so a Drawable only adds shapes to `out` (positions in world units).
 //
 // Rules: draw() runs once per drawn frame, after late updates; it must not change the scene.
-// It should be cheap (no file or font work: the renderer caches pictures and text by name).
+// It should be cheap (no file or font work: the renderer caches pictures and text by name);
+// a class that can say where its items lie cheaply overrides worldBounds, and is then not
+// asked to draw while it is out of view.
 // The renderer multiplies every item's colours by `color`, and draws items of an object that
 // moves in physics steps at its interpolated pose (see Renderer.h): emit items at the
 // object's current pose.
@@ -38,6 +40,10 @@ public:
     bool followsObject = true;
 
     virtual void draw(DrawList& out) = 0;
+    // Where this frame's items would lie, in world units at the object's current pose, when
+    // the class can tell without making them (a box around them, outlines included). The
+    // renderer does not ask a drawable out of view to draw. False (the default): always asked.
+    virtual bool worldBounds(Vec2& /*min*/, Vec2& /*max*/) { return false; }
 
     [[nodiscard]] Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }

@@ -108,6 +108,17 @@ void HillTerrain::makeDrawing() {
     }
 }
 
+bool HillTerrain::worldBounds(Vec2& min, Vec2& max) {
+    if (drawnVersion_ != object().chainVersion()) makeDrawing();
+    if (ground_.size() < 3) return false;
+    min = max = ground_.front();
+    for (Vec2 p : ground_) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return true;
+}
+
 void HillTerrain::draw(DrawList& out) {
     if (drawnVersion_ != object().chainVersion()) makeDrawing();
     if (ground_.size() >= 3) out.polygon(ground_, fillColor);

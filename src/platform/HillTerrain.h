@@ -58,6 +58,7 @@ public:
 
     void awake() override;
     void draw(DrawList& out) override;
+    bool worldBounds(Vec2& min, Vec2& max) override;
 
 private:
     void makeProfile();

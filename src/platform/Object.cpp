@@ -143,10 +143,19 @@ void Object::setLocalScale(Vec2 s) {
     touchTransform();
 }
 
+void Object::worldStale() noexcept {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Object* ch : children_) ch->worldStale();
+}
+
 Affine2 Object::worldMatrix() const {
-    Affine2 m = transform_.localMatrix();
-    for (const Object* p = parent_; p; p = p->parent_) m = p->transform_.localMatrix() * m;
-    return m;
+    if (worldStale_) {
+        world_ =
+            parent_ ? parent_->worldMatrix() * transform_.localMatrix() : transform_.localMatrix();
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Vec3 Object::position() const {

@@ -163,7 +163,12 @@ private:
     }
     void attach(std::unique_ptr<Component> c, const std::type_info* type);
     void propagateActive(bool parentActive);
-    void touchTransform() noexcept { ++transformVersion_; }
+    void touchTransform() noexcept {
+        ++transformVersion_;
+        worldStale();
+    }
+    // This object's world matrix and those below it must be worked out again.
+    void worldStale() noexcept;
     void removeChild(Object* child) noexcept;
 
     Engine* engine_;
@@ -179,6 +184,10 @@ private:
     bool persistent_ = false;
     Transform transform_;
     std::uint64_t transformVersion_ = 1;
+    // The world matrix, kept until this object or one above it moves. A stale object's
+    // children are all stale too, so marking stops at the first one already stale.
+    mutable Affine2 world_;
+    mutable bool worldStale_ = true;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

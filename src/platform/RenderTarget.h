@@ -31,6 +31,8 @@ public:
 
     [[nodiscard]] SDL_Renderer* renderer() const noexcept { return renderer_; }
     [[nodiscard]] bool headless() const noexcept { return surface_ != nullptr; }
+    // The offscreen surface drawn on (nullptr for a window).
+    [[nodiscard]] const SDL_Surface* surface() const noexcept { return surface_; }
     // Drawing size in pixels (the window's may change when it is resized).
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;

@@ -35,6 +35,10 @@ namespace {
 constexpr float kFeatherPx = 1.0f;  // the soft edge around filled shapes and lines
 constexpr std::size_t kMaxLayouts = 1024;
 constexpr std::size_t kMaxTriangulations = 256;
+constexpr float kCullMargin = 0.1f;  // of the view's size, on every side
+// Opaque pictures stretched to at least this many pixels are kept stretched (software only).
+constexpr int kMinStretchedPixels = 256 * 256;
+constexpr std::size_t kMaxStretched = 4;
 
 SDL_Color toSdl(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
@@ -120,6 +124,8 @@ Renderer::Renderer(Engine& engine, RenderSettings settings, std::unique_ptr<Rend
 
 Renderer::~Renderer() {
     // Textures belong to the SDL renderer: free them before it goes.
+    for (Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
+    stretched_.clear();
     layouts_.clear();
     fonts_.reset();
     textures_.reset();
@@ -222,9 +228,38 @@ void Renderer::sceneLoaded() {
 
 // --- collecting ---------------------------------------------------------------------------------
 
+bool Renderer::viewBox(Vec2& min, Vec2& max, float margin) {
+    const Camera* cam = Camera::main(engine_);
+    if (!cam) return false;
+    const int w = target_->width(), h = target_->height();
+    const Affine2 toWorld = cam->worldToScreenMatrix(w, h).inverse();
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (Vec2 c : {Vec2{0, 0}, Vec2{fw, 0}, Vec2{fw, fh}, Vec2{0, fh}}) {
+        const Vec2 p = toWorld.point(c);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    // Items are drawn where they are between physics steps (and their soft edges reach a
+    // pixel out): a margin keeps anything that might show.
+    const Vec2 pad = (max - min) * margin + Vec2{1, 1};
+    min -= pad;
+    max += pad;
+    return true;
+}
+
 void Renderer::collect() {
     list_.clear();
+    Vec2 viewMin, viewMax;
+    const bool cull = viewBox(viewMin, viewMax, kCullMargin);
     for (Drawable* d : engine_.enabled<Drawable>()) {
+        if (cull && d->followsObject) {
+            Vec2 lo, hi;
+            if (d->worldBounds(lo, hi) &&
+                (hi.x < viewMin.x || lo.x > viewMax.x || hi.y < viewMin.y || lo.y > viewMax.y))
+                continue;  // out of view: no items, no geometry
+        }
         const std::size_t first = list_.items().size();
         list_.begin(sortingLayerRank(d->sortingLayer), d->orderInLayer, DrawSpace::World);
         d->draw(list_);
@@ -429,7 +464,8 @@ const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Ve
         t.source = outline;
         t.points = outline;
         geometry::removeDuplicates(t.points, true);
-        geometry::triangulate(t.points, t.indices);
+        if (!geometry::triangulateSlabs(t.points, t.fillPoints, t.indices))
+            geometry::triangulate(t.points, t.indices);
         ++stats_.triangulations;
         it = triangleCache_.insert_or_assign(h, std::move(t)).first;
     }
@@ -438,7 +474,8 @@ const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Ve
 }
 
 void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
-                        const std::vector<std::uint32_t>* triangles) {
+                        const std::vector<std::uint32_t>* triangles,
+                        const std::vector<Vec2>* fillPx) {
     if (!triangles) geometry::removeDuplicates(px, true);
     if (px.size() < 3) return;
     useTexture(nullptr);
@@ -448,12 +485,35 @@ void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float 
     if (fill.a > 0) {
         if (!triangles) {
             indices_.clear();
-            geometry::triangulate(px, indices_);
+            fillScratch_.clear();
+            if (px.size() > 4 && geometry::triangulateSlabs(px, fillScratch_, indices_))
+                fillPx = &fillScratch_;
+            else
+                geometry::triangulate(px, indices_);
             triangles = &indices_;
         }
         const std::vector<std::uint32_t>& idx = *triangles;
-        for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
-            pushTriangle(px[idx[i]], px[idx[i + 1]], px[idx[i + 2]], fill);
+        if (fillPx && fill.a >= 1) {
+            // Slabs: SDL's software rasteriser can miss the last column of a triangle, which
+            // shows as a seam between two slabs. Opaque slabs reach one pixel into the next
+            // (the last one stops at the shape's edge), which draws the same colour there.
+            const std::vector<Vec2>& q = *fillPx;
+            for (std::size_t s = 0; s + 3 < q.size(); s += 4) {
+                Vec2 c[4] = {q[s], q[s + 1], q[s + 2], q[s + 3]};
+                if (s + 4 < q.size()) {
+                    const Vec2 top = c[1] - c[0], bottom = c[2] - c[3];
+                    const float lt = top.length(), lb = bottom.length();
+                    if (lt > 1e-4f) c[1] += top / lt;
+                    if (lb > 1e-4f) c[2] += bottom / lb;
+                }
+                pushTriangle(c[0], c[1], c[2], fill);
+                pushTriangle(c[0], c[2], c[3], fill);
+            }
+        } else {
+            const std::vector<Vec2>& at = fillPx ? *fillPx : px;
+            for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+                pushTriangle(at[idx[i]], at[idx[i + 1]], at[idx[i + 2]], fill);
+        }
     }
     const bool hasOutline = outlinePx > 0 && outline.a > 0;
     const float half = hasOutline ? std::max(outlinePx, 1.0f) * 0.5f : 0.0f;
@@ -494,7 +554,13 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
                 const CachedTriangles& t = concaveTriangles(d.points);
                 px.reserve(t.points.size());
                 for (Vec2 p : t.points) px.push_back(m.point(p));
-                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices);
+                const std::vector<Vec2>* fillPx = nullptr;
+                if (!t.fillPoints.empty()) {
+                    placedFill_.clear();
+                    for (Vec2 p : t.fillPoints) placedFill_.push_back(m.point(p));
+                    fillPx = &placedFill_;
+                }
+                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices, fillPx);
                 break;
             }
             px.reserve(d.points.size());
@@ -523,7 +589,7 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
             if (!e.texture) break;
             const Vec2 q[4] = {m.point(d.quad[0]), m.point(d.quad[1]), m.point(d.quad[2]),
                                m.point(d.quad[3])};
-            drawPicture(e.texture, q, d.fill);
+            drawPicture(e.texture, q, d.fill, e.opaque);
             break;
         }
         case DrawItem::Kind::Text:
@@ -590,23 +656,82 @@ void Renderer::drawText(const DrawItem& d, Vec2 anchor, float scale) {
 }
 
 void Renderer::copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored,
-                           Color c) {
+                           Color c, bool opaque) {
     flush();
     auto* t = static_cast<SDL_Texture*>(texture);
     const SDL_Color k = toSdl(c);
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
+    // An opaque picture at full opacity covers what is below: copied, not blended.
+    const bool copy = opaque && k.a == 255;
+    if (copy && angle == 0 && !mirrored && splitOpaque_ && k.r == 255 && k.g == 255 && k.b == 255) {
+        // In software, a large opaque picture stretched the same way frame after frame (the
+        // sky behind the camera) is stretched once and then copied row by row.
+        if (SDL_Texture* s = stretched(t, dst)) {
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                              static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            SDL_RenderCopy(target_->renderer(), s, nullptr, &at);
+            ++stats_.batches;
+            stats_.triangles += 2;
+            return;
+        }
+    }
+    if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     if (angle == 0 && !mirrored) {
         SDL_RenderCopyF(target_->renderer(), t, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(target_->renderer(), t, nullptr, &dst, angle, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
+    if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     ++stats_.batches;
     stats_.triangles += 2;
 }
 
-void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
+SDL_Texture* Renderer::stretched(SDL_Texture* t, const SDL_FRect& dst) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th) || w * h < kMinStretchedPixels) return nullptr;
+    for (Stretched& s : stretched_)
+        if (s.source == t && s.w == w && s.h == h) {
+            s.lastUse = frame_;
+            return s.texture;
+        }
+    SDL_Renderer* r = target_->renderer();
+    // In the format of what it is drawn on, so each frame's copy is a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (SDL_Texture* on = SDL_GetRenderTarget(r)) {
+        SDL_QueryTexture(on, &format, nullptr, nullptr, nullptr);
+    } else if (const SDL_Surface* s = target_->surface()) {
+        format = s->format->format;
+    }
+    SDL_Texture* made = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_SetRenderTarget(r, made);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(r, t, nullptr, &all);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, before);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    if (stretched_.size() >= kMaxStretched) {
+        auto oldest = std::min_element(
+            stretched_.begin(), stretched_.end(),
+            [](const Stretched& a, const Stretched& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        stretched_.erase(oldest);
+    }
+    stretched_.push_back({t, made, w, h, frame_});
+    return made;
+}
+
+void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint, bool opaque) {
     // Corners are bottom left, bottom right, top right, top left of the picture, in pixels.
     const Vec2 ex = q[1] - q[0], ey = q[3] - q[0];
     const float w = ex.length(), h = ey.length();
@@ -619,8 +744,8 @@ void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint) {
         const Vec2 c = (q[0] + q[2]) * 0.5f;
         const double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
         const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;  // y points down in pixels
-        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored,
-                    tint);
+        copyTexture(texture, SDL_FRect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, angle, mirrored, tint,
+                    opaque);
         return;
     }
     // Sheared by its parents: two textured triangles.

@@ -33,6 +33,7 @@
 #include "Transform.h"
 
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -137,19 +138,26 @@ private:
     struct CachedTriangles {
         std::vector<Vec2> source;  // the outline as given
         std::vector<Vec2> points;  // without repeated points
+        // The fill: triangles into fillPoints (vertical slabs), or into points when empty.
+        std::vector<Vec2> fillPoints;
         std::vector<std::uint32_t> indices;
         std::uint64_t lastUse = 0;
     };
     const CachedTriangles& concaveTriangles(const std::vector<Vec2>& outline);
 
     void collect();
+    // The main camera's view in world units (as drawn this frame), grown by `margin` of its
+    // size on every side; false without a camera.
+    bool viewBox(Vec2& min, Vec2& max, float margin);
     void recordPose(const Object& o);
     void rebaseIfMovedOutside(const Object& o);
     void render();
     void renderItem(const DrawItem& item, const Affine2& toPixels, float scale);
-    // `triangles`: indices into px made beforehand (px then has no repeated points).
+    // `triangles`: indices into px made beforehand (px then has no repeated points), or into
+    // `fillPx` when given.
     void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
-                  const std::vector<std::uint32_t>* triangles = nullptr);
+                  const std::vector<std::uint32_t>* triangles = nullptr,
+                  const std::vector<Vec2>* fillPx = nullptr);
     void strokeOpen(std::vector<Vec2>& px, Color color, float widthPx);
     void strip(const std::vector<Vec2>& a, const std::vector<Vec2>& b, bool closed, Color ca,
                Color cb);
@@ -157,8 +165,19 @@ private:
     const TextBlockLayout& layout(const DrawItem& item, int px, float wrapPx);
     void useTexture(void* texture);
     void untextured(bool opaque);
-    void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c);
-    void drawPicture(void* texture, const Vec2 (&quad)[4], Color tint);
+    void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c,
+                     bool opaque = false);
+    void drawPicture(void* texture, const Vec2 (&quad)[4], Color tint, bool opaque);
+    // The picture stretched to dst's size, made once and kept (software only); nullptr when
+    // not worth it or not possible.
+    SDL_Texture* stretched(SDL_Texture* texture, const SDL_FRect& dst);
+    struct Stretched {
+        SDL_Texture* source;
+        SDL_Texture* texture;
+        int w, h;
+        std::uint64_t lastUse;
+    };
+    std::vector<Stretched> stretched_;
     void setClip(const DrawItem* item, float scale);
     void flush();
     void pushTriangle(Vec2 a, Vec2 b, Vec2 c, Color col);
@@ -196,7 +215,7 @@ private:
     bool splitOpaque_ = false;
     bool clipOn_ = false;
     int clip_[4] = {};
-    std::vector<Vec2> scratchA_, scratchB_, scratchC_;
+    std::vector<Vec2> scratchA_, scratchB_, scratchC_, fillScratch_, placedFill_;
     std::vector<std::uint32_t> indices_;
     Stats stats_;
 };

@@ -18,15 +18,41 @@ WHEELWISE_REGISTER(ShapeRenderer) {
     f.field("outlineWidth", &ShapeRenderer::outlineWidth);
 }
 
+const std::vector<Vec2>& ShapeRenderer::localOutline(bool ellipse) {
+    const ShapeKind kind = ellipse ? ShapeKind::Circle : shape;
+    const float corner = kind == ShapeKind::RoundedBox ? cornerRadius : 0.0f;
+    if (kind == outlineShape_ && size == outlineSize_ && corner == outlineCorner_) return outline_;
+    outlineShape_ = kind;
+    outlineSize_ = size;
+    outlineCorner_ = corner;
+    outline_.clear();
+    if (ellipse) {
+        constexpr int kSegments = 48;
+        const float r = size.x * 0.5f;
+        outline_.reserve(kSegments);
+        for (int i = 0; i < kSegments; ++i) {
+            const float t = 2.0f * kPi * static_cast<float>(i) / kSegments;
+            outline_.push_back({r * std::cos(t), r * std::sin(t)});
+        }
+    } else {
+        DrawList::roundedBoxOutline(size, corner, outline_);
+    }
+    return outline_;
+}
+
 void ShapeRenderer::draw(DrawList& out) {
     const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, offset.x, offset.y};
     const float outline = outlineWidth > 0 ? outlineWidth : 0.0f;
+    auto placed = [&m](const std::vector<Vec2>& local) {
+        std::vector<Vec2> pts;
+        pts.reserve(local.size());
+        for (Vec2 p : local) pts.push_back(m.point(p));
+        return pts;
+    };
     switch (shape) {
         case ShapeKind::Box:
-            out.roundedBox(m, size, 0, fillColor, outlineColor, outline);
-            break;
         case ShapeKind::RoundedBox:
-            out.roundedBox(m, size, cornerRadius, fillColor, outlineColor, outline);
+            out.polygon(placed(localOutline(false)), fillColor, outlineColor, outline);
             break;
         case ShapeKind::Circle: {
             const Vec2 s = m.scale();
@@ -35,26 +61,45 @@ void ShapeRenderer::draw(DrawList& out) {
                 out.circle(m.point({0, 0}), r * std::fabs(s.x), fillColor, outlineColor, outline);
             } else {
                 // Squashed by its object: an ellipse.
-                constexpr int kSegments = 48;
-                std::vector<Vec2> pts;
-                pts.reserve(kSegments);
-                for (int i = 0; i < kSegments; ++i) {
-                    float t = 2.0f * kPi * static_cast<float>(i) / kSegments;
-                    pts.push_back(m.point({r * std::cos(t), r * std::sin(t)}));
-                }
-                out.polygon(std::move(pts), fillColor, outlineColor, outline);
+                out.polygon(placed(localOutline(true)), fillColor, outlineColor, outline);
             }
             break;
         }
         case ShapeKind::Polygon: {
             if (points.size() < 3) return;
-            std::vector<Vec2> pts;
-            pts.reserve(points.size());
-            for (Vec2 p : points) pts.push_back(m.point(p));
-            out.polygon(std::move(pts), fillColor, outlineColor, outline);
+            out.polygon(placed(points), fillColor, outlineColor, outline);
             break;
         }
     }
+}
+
+bool ShapeRenderer::worldBounds(Vec2& min, Vec2& max) {
+    Vec2 lo, hi;
+    if (shape == ShapeKind::Polygon) {
+        if (points.size() < 3) return false;
+        lo = hi = points[0];
+        for (Vec2 p : points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    } else {
+        const Vec2 h = shape == ShapeKind::Circle ? Vec2{size.x * 0.5f, size.x * 0.5f}
+                                                  : Vec2{size.x * 0.5f, size.y * 0.5f};
+        lo = {-std::fabs(h.x), -std::fabs(h.y)};
+        hi = {std::fabs(h.x), std::fabs(h.y)};
+    }
+    const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, offset.x, offset.y};
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    for (Vec2 c : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
+        const Vec2 p = m.point(c);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    const float pad = outlineWidth > 0 ? outlineWidth : 0.0f;
+    min -= Vec2{pad, pad};
+    max += Vec2{pad, pad};
+    return true;
 }
 
 }  // namespace platform

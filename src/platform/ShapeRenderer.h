@@ -27,6 +27,16 @@ public:
     float outlineWidth = 0;  // world units; 0: no outline
 
     void draw(DrawList& out) override;
+    bool worldBounds(Vec2& min, Vec2& max) override;
+
+private:
+    // The outline of a box, rounded box or squashed circle in the object's units, worked out
+    // again only when the settings it comes from change (not every frame).
+    const std::vector<Vec2>& localOutline(bool ellipse);
+    std::vector<Vec2> outline_;
+    ShapeKind outlineShape_ = ShapeKind::Polygon;
+    Vec2 outlineSize_{-1, -1};
+    float outlineCorner_ = -1;
 };
 
 }  // namespace platform

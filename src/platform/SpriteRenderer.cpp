@@ -17,8 +17,7 @@ WHEELWISE_REGISTER(SpriteRenderer) {
     f.field("flipY", &SpriteRenderer::flipY);
 }
 
-void SpriteRenderer::draw(DrawList& out) {
-    if (picture.empty()) return;
+Vec2 SpriteRenderer::drawnSize() {
     Vec2 s = size;
     if (s.x <= 0 || s.y <= 0) {
         if (sizedFor_ != picture) {
@@ -28,6 +27,29 @@ void SpriteRenderer::draw(DrawList& out) {
         const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
         s = nativeSize_ / ppu;
     }
+    return s;
+}
+
+bool SpriteRenderer::worldBounds(Vec2& min, Vec2& max) {
+    if (picture.empty()) return false;
+    const Vec2 s = drawnSize();
+    if (s.x <= 0 || s.y <= 0) return false;
+    const Vec2 shift{(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y};
+    const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, shift.x, shift.y};
+    const float hx = s.x * 0.5f, hy = s.y * 0.5f;
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}}) {
+        const Vec2 p = m.point(c);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return true;
+}
+
+void SpriteRenderer::draw(DrawList& out) {
+    if (picture.empty()) return;
+    const Vec2 s = drawnSize();
     if (s.x <= 0 || s.y <= 0) return;
     const Vec2 shift{(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y};
     const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, shift.x, shift.y};

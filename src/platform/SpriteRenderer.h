@@ -21,8 +21,10 @@ public:
     bool flipX = false, flipY = false;
 
     void draw(DrawList& out) override;
+    bool worldBounds(Vec2& min, Vec2& max) override;
 
 private:
+    [[nodiscard]] Vec2 drawnSize();
     std::string sizedFor_;
     Vec2 nativeSize_{};
 };

@@ -18,9 +18,27 @@ bool safeRelativePath(const std::string& name) {
     return true;
 }
 
+bool fullyOpaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
 TextureCache::Entry makeTexture(SDL_Renderer* r, SDL_Surface* s) {
     TextureCache::Entry e;
     if (!s) return e;
+    e.opaque = fullyOpaque(s);
     e.texture = SDL_CreateTextureFromSurface(r, s);
     if (e.texture) {
         e.width = s->w;

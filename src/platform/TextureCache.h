@@ -23,6 +23,9 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // nullptr: missing
         int width = 0, height = 0;
+        // Every pixel fully opaque: drawn at full opacity it needs no blending (the renderer
+        // copies it over what is there, several times faster in software).
+        bool opaque = false;
     };
     // The picture, loading it on first use. Costs a hash look-up once loaded.
     const Entry& get(const std::string& name);

@@ -48,6 +48,69 @@ bool isConvex(std::span<const Vec2> p) {
     return sign != 0;
 }
 
+namespace {
+
+// One side of an x-monotone polygon, walked from its leftmost to its rightmost corner.
+class Chain {
+public:
+    Chain(std::span<const Vec2> p, std::size_t from, std::size_t to, bool forward)
+        : p_(p), at_(from), to_(to), forward_(forward) {}
+    // y on the chain over the slab [x0, x1]: at x0 and at x1, from the one edge that spans it.
+    void heights(float x0, float x1, float& y0, float& y1) {
+        // Every corner's x is a slab boundary, so one edge of the chain spans the whole slab:
+        // the first that ends past x0 (vertical edges end at x0 and are passed over).
+        while (at_ != to_ && p_[next(at_)].x <= x0) at_ = next(at_);
+        const Vec2 a = p_[at_], b = at_ == to_ ? a : p_[next(at_)];
+        const float dx = b.x - a.x;
+        // At a corner, the corner itself (no rounding).
+        y0 = x0 == a.x || dx <= 0 ? a.y : a.y + (b.y - a.y) * ((x0 - a.x) / dx);
+        y1 = x1 == b.x || dx <= 0 ? b.y : a.y + (b.y - a.y) * ((x1 - a.x) / dx);
+    }
+
+private:
+    [[nodiscard]] std::size_t next(std::size_t i) const {
+        const std::size_t n = p_.size();
+        return forward_ ? (i + 1) % n : (i + n - 1) % n;
+    }
+    std::span<const Vec2> p_;
+    std::size_t at_, to_;
+    bool forward_;
+};
+
+}  // namespace
+
+bool triangulateSlabs(std::span<const Vec2> p, std::vector<Vec2>& points,
+                      std::vector<std::uint32_t>& indices) {
+    const std::size_t n = p.size();
+    if (n < 3 || std::fabs(signedArea2(p)) <= kEpsilon) return false;
+    std::size_t lo = 0, hi = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (p[i].x < p[lo].x) lo = i;
+        if (p[i].x > p[hi].x) hi = i;
+    }
+    // x-monotone: x never falls going forward from lo to hi, nor going back from lo to hi.
+    for (std::size_t i = lo; i != hi; i = (i + 1) % n)
+        if (p[(i + 1) % n].x < p[i].x) return false;
+    for (std::size_t i = lo; i != hi; i = (i + n - 1) % n)
+        if (p[(i + n - 1) % n].x < p[i].x) return false;
+    std::vector<float> xs;
+    xs.reserve(n);
+    for (const Vec2& v : p) xs.push_back(v.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    Chain a(p, lo, hi, true), b(p, lo, hi, false);
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const float x0 = xs[i], x1 = xs[i + 1];
+        float a0, a1, b0, b1;
+        a.heights(x0, x1, a0, a1);
+        b.heights(x0, x1, b0, b1);
+        const auto base = static_cast<std::uint32_t>(points.size());
+        points.insert(points.end(), {{x0, a0}, {x1, a1}, {x1, b1}, {x0, b0}});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return true;
+}
+
 void triangulate(std::span<const Vec2> p, std::vector<std::uint32_t>& out) {
     const std::size_t n = p.size();
     if (n < 3) return;

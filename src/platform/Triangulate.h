@@ -20,6 +20,16 @@ namespace platform::geometry {
 // or no area gives no triangles. A self-intersecting outline gives a best effort, never a hang.
 void triangulate(std::span<const Vec2> points, std::vector<std::uint32_t>& indices);
 
+// Triangles of a polygon that every vertical line crosses at most once (an x-monotone one:
+// circles, boxes, hills over flat ground ...) as vertical slabs, two triangles per slab
+// between consecutive corners' x. A software rasteriser tests every pixel of each triangle's
+// bounding box, and slabs keep those boxes tight where a fan or ear clipping makes long thin
+// triangles across the shape. Appends the slabs' corners to `points` and three indices per
+// triangle (into `points`) to `indices`. False, with nothing added, when the polygon is not
+// x-monotone.
+[[nodiscard]] bool triangulateSlabs(std::span<const Vec2> polygon, std::vector<Vec2>& points,
+                                    std::vector<std::uint32_t>& indices);
+
 // The path moved sideways by `distance` at every point (positive: to the left of the
 // direction of travel), joined with mitres clamped to 4 x distance at sharp corners.
 void offsetPath(std::span<const Vec2> points, bool closed, float distance, std::vector<Vec2>& out);

@@ -4,6 +4,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "scenery/TouchRule.h"
 
 namespace wheelwise {
 
@@ -25,6 +26,10 @@ void Animal::JumpOut() {
     jumpAsked_ = true;
     setAnimBool("Jump");
     startSequence("JumpOut", jumpAfterDelay());
+}
+
+void Animal::onTouchDown() {
+    if (touchBegan(engine().input())) JumpOut();
 }
 
 platform::Sequence Animal::jumpAfterDelay() {

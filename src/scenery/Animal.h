@@ -2,7 +2,9 @@
 // or the garbage truck lifting the can) plays its "Jump" animation, and half a second later it
 // leaps in two legs of 0.3 s each, first to `destination`, then to `destinationB` (with the
 // animation bool "Land"), where it is replaced by the draggable raccoon made from the template
-// `raccoonDraggable`. A cow does not jump (it moos when poked: AnimalSpecial).
+// `raccoonDraggable`. A touch on the raccoon itself (its touch area covers the can it peeks
+// out of) scares it out too, so a can without a garbage truck's can logic still answers a
+// child's finger. A cow does not jump (it moos when poked: AnimalSpecial).
 //
 // The animal leaves the can's hierarchy when it leaps, so a can carried off by the truck does
 // not take it along. A missing destination keeps that leg where the animal is; a missing or
@@ -40,6 +42,7 @@ public:
     [[nodiscard]] bool firstLeg() const noexcept { return jumpTypeA_; }
 
     void update() override;
+    void onTouchDown() override;
 
 private:
     platform::Sequence jumpAfterDelay();

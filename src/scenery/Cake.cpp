@@ -16,6 +16,14 @@ WHEELWISE_REGISTER(Cake) {
 
 void Cake::onTriggerEnter2D(platform::Collider2D& other) {
     if (!bodyTagged(other, "Player")) return;
+    if (inside_++ == 0) pop();
+}
+
+void Cake::onTriggerExit2D(platform::Collider2D& other) {
+    if (bodyTagged(other, "Player") && inside_ > 0) --inside_;
+}
+
+void Cake::pop() {
     platform::Log::info("Play Cake Anim");
     if (AudioCueController* cues = AudioCueController::instance.get())
         cues->PlayAudioCue(cues->cakeCues, false);

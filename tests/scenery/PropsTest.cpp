@@ -120,7 +120,8 @@ TEST_F(Props, TheCakePopsOnEveryDriveInAndIsGoneTwoSecondsAfterTheFirst) {
            {"class": "Cake", "audioSource": "@Cake/Squish"}],
          "children": [{"name": "Squish", "components": [{"class": "AudioSource", "clip": "Audio/knock.wav"}]}]},
         {"name": "Truck", "tag": "Player", "position": [-5, 0], "components": [
-           {"class": "Rigidbody2D", "bodyType": "Kinematic"}, {"class": "BoxCollider2D", "size": [1, 1]}]},
+           {"class": "Rigidbody2D", "bodyType": "Kinematic"}, {"class": "BoxCollider2D", "size": [1, 1]},
+           {"class": "CircleCollider2D", "radius": 0.3, "offset": [0.3, 0]}]},
         {"name": "Sensor", "tag": "Event", "position": [-5, 0], "components": [
            {"class": "Rigidbody2D", "bodyType": "Kinematic"}, {"class": "BoxCollider2D", "isTrigger": true}]})");
     platform::LogCapture log;
@@ -130,7 +131,7 @@ TEST_F(Props, TheCakePopsOnEveryDriveInAndIsGoneTwoSecondsAfterTheFirst) {
     EXPECT_EQ(cake->pops(), 0) << "only the vehicle's body pops it";
     obj("Truck").setPosition(platform::Vec2{0, 0});
     frames(2);
-    EXPECT_EQ(cake->pops(), 1);
+    EXPECT_EQ(cake->pops(), 1) << "one vehicle, two colliders: one pop";
     EXPECT_EQ(log.count("Play Cake Anim"), 1);
     EXPECT_EQ(started("knock"), 1);
     EXPECT_TRUE(animBool("Cake", "Pop"));

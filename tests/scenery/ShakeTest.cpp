@@ -1,5 +1,6 @@
-// Shaking the device wipes the screen: on a real truck's mud overlay, with the accelerometer
-// set by the test (or shaken by the gesture that stands for a shake on a desktop).
+// Shaking the device wipes the screen: on a real truck's mud overlay (the Shake of its
+// template), with the accelerometer set by the test (or shaken by the gesture that stands for a
+// shake on a desktop).
 #include <gtest/gtest.h>
 
 #include "SceneryFixture.h"
@@ -23,9 +24,10 @@ protected:
             {"template": "Prefabs/Vehicles/)") +
              kind + R"(", "name": "Truck", "position": [0, 1.5]})");
         runFor(1);
-        shake = mud().addComponent<Shake>();
-        shake->vehicle = &car();
-        shake->LowPassKernelWidthInSeconds = kernelWidth;
+        shake = mud().getComponent<Shake>();  // the template's own
+        ASSERT_NE(shake, nullptr);
+        EXPECT_EQ(shake->vehicle.get(), &car());
+        shake->LowPassKernelWidthInSeconds = kernelWidth;  // read when the overlay first shows
     }
     wheelwise::CarController2D& car() {
         return *comp<wheelwise::CarController2D>("Truck/BodyPivot/Body");

@@ -6,6 +6,7 @@
 #include "SceneryFixture.h"
 #include "dialogue/AudioCueController.h"
 #include "dialogue/NewTextBox.h"
+#include "scenery/Animal.h"
 #include "scenery/AnimalSpecial.h"
 #include "scenery/FunBlock.h"
 #include "scenery/KnockableDoor.h"
@@ -25,7 +26,8 @@ const std::string kTouchables =
         R"({"class": "KnockableDoor", "maxKnocks": 1, "audioSource": "@Knock", "audioSource2": "@Answer"})") +
     "," + prop("Block", 4, 0, R"({"class": "FunBlock"})") + "," +
     prop("Sign", 6, 0, R"({"class": "NutsandBoltsActor", "dtFact": "@Facts/Dt"})") + "," +
-    prop("Toy", 8, 0, R"({"class": "SoftTouchActor", "SoftTouchPopUp": "@PopUp"})") + R"(,
+    prop("Toy", 8, 0, R"({"class": "SoftTouchActor", "SoftTouchPopUp": "@PopUp"})") + "," +
+    prop("Raccoon", 10, 0, R"({"class": "Animal", "type": "raccoon"})") + R"(,
     {"name": "PopUp", "active": false},
     {"name": "Box", "components": [{"class": "NewTextBox"}]},
     {"name": "Facts", "children": [{"name": "Dt", "components": [
@@ -40,7 +42,7 @@ enum class Pointer { DownThisFrame, Held, UpThisFrame, Nothing };
 struct TouchCase {
     const char* name;
     Pointer pointer;
-    bool downHandlersAct;  // AnimalSpecial poke, door count, block, sign, toy
+    bool downHandlersAct;  // AnimalSpecial poke, door count, block, sign, toy, raccoon
     bool releaseActs;      // AnimalSpecial let go
 };
 
@@ -85,6 +87,7 @@ TEST_P(TouchTable, HandlersAnswerOnlyThisFramesPressOrRelease) {
     comp<wheelwise::FunBlock>("Block")->onTouchDown();
     comp<wheelwise::NutsandBoltsActor>("Sign")->onTouchDown();
     comp<wheelwise::SoftTouchActor>("Toy")->onTouchDown();
+    comp<wheelwise::Animal>("Raccoon")->onTouchDown();
     frames(1);
 
     EXPECT_EQ(animBool("Cow", "Poke"), c.downHandlersAct) << "the animal is poked";
@@ -100,6 +103,7 @@ TEST_P(TouchTable, HandlersAnswerOnlyThisFramesPressOrRelease) {
                            box->currentMessage() == comp<wheelwise::NewTextBoxMessage>("Facts/Dt");
     EXPECT_EQ(factShown, c.downHandlersAct) << "the sign tells its fact";
     EXPECT_EQ(obj("PopUp").activeSelf(), c.downHandlersAct) << "the toy opens its pop-up";
+    EXPECT_EQ(animBool("Raccoon", "Jump"), c.downHandlersAct) << "the raccoon jumps out";
 
     setPointer(c.pointer);
     comp<wheelwise::AnimalSpecial>("Cow")->onTouchUp();

@@ -10,3 +10,6 @@ LOAD = 13          # collectibles
 CARRIED = 14       # a load riding in a bed
 BED_RAILS = 20     # the dump bed's rails above its walls: meet only the loads riding in it
 CARRIED_LOG = 26   # logs (in a bed and out)
+TOOL = 15          # tow hooks, wrecking balls and their chains: no wheels, sensors or tap areas
+FENCE = 16         # the boxes that keep a held hook or ball in reach: meet only TOOL
+PROP = 17          # scenery props that move (a ball, blocks, a raccoon): only the ground and each other

@@ -6,7 +6,7 @@ asphalt) with dirt between them: a smooth rise from one pad's height to the next
 that vanish at both ends, dips for water, holes cut into the pads. See docs/content.md."""
 import math
 
-from . import layers
+from . import layers, passages
 from .palette import GROUND_LOOKS, WATER
 from .scene import box, obj, poly, shape, trigger
 
@@ -44,7 +44,9 @@ class Course:
     """A level's course from its data: {"left", "right", "start", "pads": [{"site", "from",
     "to", "height"}], "gaps": [{"from", "to", "waves": [[amplitude, wavelength], ...]}],
     "water": [{"name", "from", "to", "depth"}], "holes": [{"name", "site", "from", "to",
-    "depth", "edge"}], "bumps": [{"at", "height", "width"}]} (bumps: rises at the left end)."""
+    "depth", "edge"}], "bumps": [{"at", "height", "width"}], "passages": [{"kind", "name", "at",
+    "height"}]} (bumps: rises at the left end; passages: tunnels, tubes and bridges, flat like a
+    pad over their kind's stretch, see content.passages)."""
 
     def __init__(self, data):
         self.left, self.right = float(data["left"]), float(data["right"])
@@ -56,6 +58,12 @@ class Course:
         self.bumps = data.get("bumps", [])
         self.passages = data.get("passages", [])
         self.by_site = {p["site"]: p for p in self.pads}
+        # The flat stretches in course order: the pads, and the passages' stretches.
+        spans = [dict(zip(("from", "to"), passages.span(r)), height=r["height"], passage=r) for r in self.passages]
+        self.flats = sorted(self.pads + spans, key=lambda f: f["from"])
+        for a, b in zip(self.flats, self.flats[1:]):
+            if b["from"] < a["to"]:
+                raise ValueError(f"the course's flat stretches overlap near x = {b['from']}")
 
     def pad(self, site):
         return self.by_site[site]
@@ -67,20 +75,22 @@ class Course:
         raise KeyError(f"the course has no hole called {name}")
 
     def height(self, x):
-        pads = self.pads
-        if x < pads[0]["from"]:  # the start: flat, with its bumps at the far left
-            y = pads[0]["height"]
+        flats = self.flats
+        if x < flats[0]["from"]:  # the start: flat, with its bumps at the far left
+            y = flats[0]["height"]
             for b in self.bumps:
                 if x < b["at"]:
                     y += b["height"] * smooth((b["at"] - x) / b["width"])
             return y
-        for i, p in enumerate(pads):
+        for i, p in enumerate(flats):
             if x <= p["to"]:
                 if x >= p["from"]:
+                    if "passage" in p:
+                        return p["height"] - passages.dip(p["passage"], x)
                     return p["height"] - self.hole_depth(x, p)
-                a, b = pads[i - 1], p
+                a, b = flats[i - 1], p
                 return self.between(x, a["to"], b["from"], a["height"], b["height"])
-        return pads[-1]["height"]
+        return flats[-1]["height"]
 
     def between(self, x, a, b, ya, yb):
         """Dirt from (a, ya) to (b, yb): a smooth rise plus waves that vanish at both ends, less
@@ -128,13 +138,17 @@ class Course:
     def pieces(self):
         """The ground from wall to wall: dirt at the start and between the pads, asphalt on the
         pads (with a dirt piece where a hole is cut), asphalt after the last pad."""
-        first = self.pads[0]
+        first = self.flats[0]
         out = [ground("StartDirt", self.profile(self.left, first["from"]), "Dirt")]
         prev = first["from"]
-        for p in self.pads:
-            name = p["site"].capitalize()
+        for p in self.flats:
             if p["from"] > prev:
                 out.append(ground(f"Hills{int(prev)}", self.profile(prev, p["from"]), "Dirt"))
+            if "passage" in p:
+                out.append(ground(f"{p['passage']['name']}Ground", self.profile(p["from"], p["to"]), "Dirt"))
+                prev = p["to"]
+                continue
+            name = p["site"].capitalize()
             holes = [h for h in self.holes if h["site"] == p["site"]]
             if holes:
                 h = holes[0]
@@ -150,6 +164,14 @@ class Course:
 
     def water_areas(self):
         return [self.pond(w) for w in self.water]
+
+    def passage_objects(self, refs):
+        """The passages' objects (their templates placed, a bridge's river), in course order;
+        `refs` names the scene's camera and pause control (see content.passages)."""
+        out = []
+        for row in sorted(self.passages, key=lambda r: r["at"]):
+            out += passages.place(self, row, refs)
+        return out
 
     def pond(self, w):
         a, b = w["from"], w["to"]

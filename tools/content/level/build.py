@@ -3,10 +3,11 @@ data"): the course, the sites and their jobs (one row each, built by their job k
 vehicles, the talk, the scenery. Writes content/scenes/<scene>.json and the shared level
 templates and animations."""
 from .. import jobs
+from .. import scenery as scenery_templates
 from ..files import data, load_template, write
 from ..scene import obj
 from ..terrain import Course
-from . import scenery, talk, templates, vehicles
+from . import camera, props, scenery, talk, templates, vehicles
 from .site import Site, site_object
 
 SECTIONS = {"level", "name", "scene", "music", "course", "sites", "vehicles", "jobs", "talk", "scenery", "camera",
@@ -64,8 +65,10 @@ class Level:
             jobs.build(self, self.sites[row["site"]], row)
         site_objects = [site_object(s, f"@{first}/Controls/ActionButton") for s in self.sites.values()]
         course = self.course
-        back = scenery.scenery(course, d.get("scenery", {}), course.start, f"@{first}/Body")
+        back = scenery.scenery(course, d.get("scenery", {}), course.start, f"@{first}/Body",
+                               camera.weather(d.get("weather", {})))
         back += course.pieces() + course.water_areas() + course.walls() + course.kill_boxes()
+        back += course.passage_objects({"camera": "@MainCamera", "pause": "@PauseMenu"})
         back.append(vehicles.garage(course, vs))
         talk_obj = talk.talk(self, d.get("talk", {}), vs)
         music = {"template": "Prefabs/Level/Music", "name": "Music"}
@@ -93,6 +96,9 @@ class Level:
         # Loads and targets last: the switch below lists them.
         objects += self.placed
         objects.append(vehicles.switch(vs, [s.ref() for s in self.sites.values()], self.collect))
+        # The touchable scenery and the camera shots after everything a job needs.
+        objects += props.props(self, d.get("scenery", {}).get("props", []))
+        objects += camera.shots(self, d.get("camera", {}))
         return {"objects": objects}
 
 
@@ -105,6 +111,7 @@ def make(n, preview_at=None):
     scene "<scene> Preview" with the vehicles standing at that x instead (not committed)."""
     d = data(data_file(n))
     templates.write_all()
+    scenery_templates.write_all()
     level = Level(d, start=preview_at)
     name = d["scene"] + (" Preview" if preview_at is not None else "")
     write(f"scenes/{name}.json", level.scene())

@@ -11,7 +11,10 @@ from ..scene import box, circle, obj, poly, shape, sprite
 DRAG_SPRING = {"Frequency": 6, "Damper": 1}
 
 
-def camera_and_sky(start, player):
+def camera_and_sky(start, player, weather=((), ())):
+    """The main camera with the sky, and `weather` (its CameraWeather component and effect
+    objects, which stay over the view)."""
+    weather_components, weather_objects = weather
     far = [[-40, -12]]
     for i in range(0, 41):
         x = -40 + i * 2.0
@@ -21,11 +24,13 @@ def camera_and_sky(start, player):
         {"class": "Camera", "orthographicSize": 7, "backgroundColor": SKY},
         {"class": "FollowPlayer", "panSpeed": 15},
         {"class": "DragRigidbody2D", "playerVehicle": player, **DRAG_SPRING},
+        *weather_components,
     ], [
         sprite("Sky", "Pictures/UI/sky.png", (0, 0, 30), (60, 16), -100),
         circle("Sun", (5.5, 4.9, 29), 2.4, "#fff1a8", -99, outline=False),
         circle("SunGlow", (5.5, 4.9, 29.5), 3.3, "#fff1a855", -99, outline=False),
         poly("FarRange", far, "#b9e3c8", -90, outline=False, pos=(0, -3.0, 28)),
+        *weather_objects,
     ], tag="MainCamera", position=[start + 2.5, 3, -10])
 
 
@@ -43,10 +48,10 @@ def hills_layer(course):
 
 
 def bushes(course, every):
-    """A bush every `every` units, except on and next to the pads."""
+    """A bush every `every` units, except on and next to the pads and the passages."""
     kids = []
     for i, x in enumerate(range(int(course.left), int(course.right), every)):
-        if any(p["from"] - 4 < x < p["to"] + 4 for p in course.pads):
+        if any(p["from"] - 4 < x < p["to"] + 4 for p in course.flats):
             continue
         y = course.ground_at(x) + 1.6
         kids.append(obj(f"Bush{i}", children=[
@@ -61,7 +66,9 @@ def clouds(spots):
             for i, (x, y, s) in enumerate(spots)]
 
 
-def scenery(course, data, start, player):
-    """Everything behind the course, from the data file's "scenery" section."""
-    return ([camera_and_sky(start, player), hills_layer(course), bushes(course, data.get("bushes", {}).get("every", 23))]
+def scenery(course, data, start, player, weather=((), ())):
+    """Everything behind the course, from the data file's "scenery" section (its "props" are
+    placed by props.py)."""
+    return ([camera_and_sky(start, player, weather), hills_layer(course),
+             bushes(course, data.get("bushes", {}).get("every", 23))]
             + clouds(data.get("clouds", [])))

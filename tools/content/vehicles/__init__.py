@@ -12,9 +12,11 @@ KINDS = Registry(__name__, "vehicle templates", skip=("rig",))
 
 def register(name, **settings):
     """Registers a vehicle template `name` ("DumpTruck"): kind, action, color, dark, tool, drive,
-    tool_fn (the tool's parts), tool_component (the component on the body, or None), mass,
-    wheel_mass, radius, acceleration, max_speed, optional body_points, heli and animations (a
-    function writing the tool's animations)."""
+    tool_fn (the tool's parts), tool_component (the component on the body, a list of them, or
+    None), mass, wheel_mass, radius, acceleration, max_speed, optional braking (20), sounds
+    (sound states to their own clips), body_points, heli, animations (a function writing the
+    tool's animations) and extras_fn (more objects under the template's root, beside the body,
+    the controls and the screen)."""
     KINDS.add(name, settings)
 
 

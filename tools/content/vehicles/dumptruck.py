@@ -1,7 +1,9 @@
 """The dump truck: yellow, its bed a body of its own on a hinge (the action button tips it)."""
 from . import register
+from ..anim import clip, controller, on, state, track, trigger
+from ..files import write
 from ..layers import BED_RAILS as LAYER_BED_RAILS, BODY as LAYER_BODY, TAP as LAYER_TAP
-from ..scene import drawn
+from ..scene import animator, drawn, obj
 
 # The dump truck's bed is a body of its own on a hinge at its back bottom corner (BED_PIVOT, on
 # the body). Its motor is on from the start, driving it shut, so it is held on the hinge's lower
@@ -35,8 +37,9 @@ def tool(c):
          "friction": 0.4}]}
     # Above the tailgate (up to twice its height) and the front wall (up to the cab's roof): rails
     # that only the loads riding in the bed meet (their own layer), so a load piled up above the
-    # walls cannot slide out over them on a steep hill. A load a finger brings in comes from above, between them, not yet riding.
-    # The bed's DumpTruckBed switches them off while the bed is tipped, like the tailgate.
+    # walls cannot slide out over them on a steep hill. A load a finger brings in comes from
+    # above, between them, not yet riding. The bed's DumpTruckBed switches them off while the
+    # bed is tipped, like the tailgate.
     rails = {"name": "Rails", "layer": LAYER_BED_RAILS, "components": [
         {"class": "PolygonCollider2D", "points": [[-0.15, 1.15], [0.06, 1.15], [0.06, 2.0], [-0.15, 2.0]],
          "friction": 0.4, "density": 0},
@@ -44,7 +47,8 @@ def tool(c):
     # Loads count as riding up to a little above the rails' top.
     load = {"name": "Load", "layer": LAYER_BODY, "components": [
         {"class": "BoxCollider2D", "isTrigger": True, "size": [2.3, 1.94], "offset": [1.22, 1.13], "density": 0},
-        {"class": "DumpTruckBed", "dt": "@ROOT/Body/Bed", "vehicle": "@ROOT/Body", "rails": "@ROOT/Body/Bed/Rails"}]}
+        {"class": "DumpTruckBed", "dt": "@ROOT/Body/Bed", "vehicle": "@ROOT/Body", "rails": "@ROOT/Body/Bed/Rails",
+         "arrowIndicators": "@ROOT/EdgeArrow"}]}
     bed = {"name": "Bed", "layer": LAYER_BODY, "position": list(BED_PIVOT), "components": [
         {"class": "Rigidbody2D", "mass": BED_MASS, "angularDamping": 0.5},
         {"class": "BoxCollider2D", "size": [2.6, 0.16], "offset": [1.25, 0.08], "friction": 0.8},
@@ -74,6 +78,43 @@ def tool_component():
             "bedCollider": "@ROOT/Body/Bed/TailGate", "innerCollider": "@ROOT/Body/BedWedge"}
 
 
+ARROW_ORANGE = "#ff8a1f"
+
+
+def edge_arrow():
+    """The arrow at the edge of the screen that points a loaded truck to its job site: an
+    ArrowIndicator keeps it at the right or left edge of the view, and its animation shows it
+    pointing that way for a few seconds when the bed fires "right" or "left"."""
+    head = [(0.2, 0.9), (1.1, 0), (0.2, -0.9)]
+    shaft = [(-0.9, 0.38), (0.25, 0.38), (0.25, -0.38), (-0.9, -0.38)]
+    arrow = obj("Bob", children=[
+        drawn("Halo", "circle", "#fff35c88", (0, 0), (2.6, 2.6), 95, outline=False),
+        drawn("Shaft", "polygon", ARROW_ORANGE, points=shaft, order=96, width=0.1),
+        drawn("Head", "polygon", ARROW_ORANGE, points=head, order=96, width=0.1)])
+    for part in arrow["children"]:
+        part["components"][0]["sortingLayer"] = "Foreground"
+    return [obj("EdgeArrow", [{"class": "ArrowIndicator"}, animator("Vehicles/EdgeArrow")],
+                [obj("Point", children=[arrow], active=False)])]
+
+
+def edge_arrow_animation():
+    # Hidden until the bed fires "right" or "left"; then the arrow points that way, bobbing
+    # towards the edge, for three seconds.
+    def pointing(side):
+        return clip(3.0, [track("active", [[0, True]], path="Point"),
+                          track("scale.x", [[0, side]], path="Point"),
+                          track("position.x", [[t / 4, 0.35 * side * (i % 2)] for i, t in enumerate(range(13))],
+                                path="Point/Bob")])
+    write("Animations/Vehicles/EdgeArrow.json", controller(
+        {"hidden": clip(0.1, [track("active", [[0, False]], path="Point")]),
+         "right": pointing(1), "left": pointing(-1)},
+        [state("Hidden", "hidden"), state("Right", "right"), state("Left", "left")],
+        [trigger("right"), trigger("left")], "Hidden",
+        [dict(on("right", "Right"), canTransitionToSelf=True), dict(on("left", "Left"), canTransitionToSelf=True),
+         {"from": "Right", "to": "Hidden", "exitTime": 1}, {"from": "Left", "to": "Hidden", "exitTime": 1}]))
+
+
 register("DumpTruck", kind="dumptruck", action="dt_dump", color="#ffcc1f", dark="#e0a800", tool="#ffb31f",
          drive="AllWheelDrive", tool_fn=tool, tool_component=tool_component, body_points=DUMP_BODY,
-         mass=4.0 - BED_MASS, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)
+         mass=4.0 - BED_MASS, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30,
+         extras_fn=edge_arrow, animations=edge_arrow_animation)

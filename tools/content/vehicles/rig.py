@@ -157,7 +157,9 @@ def overlay(name, mud):
          "action": "@ROOT/Controls/ActionButton", "actionGT": "@ROOT/Controls/ActionButton",
          "actionBZ": "@ROOT/Controls/ActionButton", "actionCr": "@ROOT/Controls/ActionButton",
          "actionTt": "@ROOT/Controls/ActionButton", "actionCm": "@ROOT/Controls/ActionButton",
-         "actionFt": "@ROOT/Controls/ActionButton"}],
+         "actionFt": "@ROOT/Controls/ActionButton"},
+        # Shaking the device wipes it too (the S key or a gamepad's Y on a computer).
+        {"class": "Shake", "vehicle": "@ROOT/Body"}],
         "children": [spl, wiper]}
 
 
@@ -200,7 +202,7 @@ def controls(kind, own_action, color, heli):
     return {"name": "Controls", "components": [{"class": "Canvas", "sortingOrder": 10}], "children": kids}
 
 
-def sounds(kind):
+def sounds(kind, own_clips=None):
     own = {"running": f"Audio/Vehicles/{kind}_running.ogg", "driving": f"Audio/Vehicles/{kind}_driving.ogg",
            "action": f"Audio/Vehicles/{kind}_action.ogg"}
     table = {
@@ -219,6 +221,7 @@ def sounds(kind):
         table["vehicle_rotate"] = "Audio/Vehicles/cementmixer_running.ogg"
     if kind == "helicopter":
         table["vehicle_flying"] = own["running"]
+    table.update(own_clips or {})  # a kind's own clips ("vehicle_action": its tool's sound)
     return [table.get(s) for s in STATES]
 
 
@@ -260,13 +263,13 @@ def build(name, c):
         {"class": "TapControls", "playerVehicle": "@ROOT/Body", "aButton": "@ROOT/Controls/ActionButton"}]})
     kids.append({"name": "SFX", "components": [
         {"class": "VehicleSounds", "vehiclePlayer": "@ROOT/Body/SFX/Primary",
-         "secondaryPlayer": "@ROOT/Body/SFX/Secondary", "vehicleSounds": sounds(c["kind"])}],
+         "secondaryPlayer": "@ROOT/Body/SFX/Secondary", "vehicleSounds": sounds(c["kind"], c.get("sounds"))}],
         "children": [{"name": "Primary", "components": [{"class": "AudioSource", "volume": 0.45}]},
                      {"name": "Secondary", "components": [{"class": "AudioSource", "volume": 0.8}]}]})
 
     car = {"class": "CarController2D", "vehicleID": c["kind"], "isHelicopter": heli, "DriveType": c["drive"],
            "DamperSize": 0.12, "Acceleration": c["acceleration"], "MaxSpeed": c["max_speed"],
-           "BrakingForce": 20, "AngularVelocityControl": True,
+           "BrakingForce": c.get("braking", 20), "AngularVelocityControl": True,
            "AngularControlSettings": {"DeadZone": True, "DeadZoneAngle": [90, 270], "TimeToDeath": 3},
            "VelocityLimit": 40, "SFXObject": "@ROOT/Body/SFX",
            "mudCanvas": "@ROOT/Screen/MudOverlay", "waterCanvas": "@ROOT/Screen/WaterOverlay",
@@ -284,11 +287,13 @@ def build(name, c):
               "gravityScale": 0 if heli else 1, "linearDamping": 1.5 if heli else 0},
              {"class": "PolygonCollider2D", "points": [list(p) for p in body_pts], "friction": 0.5}, car]
     if c.get("tool_component"):
-        comps.append(c["tool_component"]())
+        tool = c["tool_component"]()  # one component, or a list (a tool with a joint on the body)
+        comps += tool if isinstance(tool, list) else [tool]
     body = {"name": "Body", "tag": "Player", "layer": LAYER_BODY, "components": comps, "children": kids}
     screen = {"name": "Screen", "components": [{"class": "Canvas", "sortingOrder": 5}],
               "children": [overlay("MudOverlay", True), overlay("WaterOverlay", False)]}
-    root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]}
+    root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]
+            + (c["extras_fn"]() if c.get("extras_fn") else [])}
     return rooted(root, name)
 
 
