@@ -62,6 +62,9 @@ void DumpTruckBed::fixedUpdate() {
     for (const auto& ref : riding_) {
         Collectible& c = *ref;
         if (!c.isLoaded || c.holding) continue;
+        // Let go in the bed: now it rides.
+        if (!isTreeLog(c.object()) && c.object().layer() != kLayerCarried)
+            c.object().setLayer(kLayerCarried);
         auto* body = c.object().getComponent<platform::Rigidbody2D>();
         if (!body || body->isKinematic()) continue;
         const platform::Vec2 at = body->worldCenterOfMass();
@@ -116,7 +119,9 @@ void DumpTruckBed::load(Collectible& c) {
     if (std::find_if(riding_.begin(), riding_.end(),
                      [&](const auto& r) { return r.get() == &c; }) == riding_.end())
         riding_.emplace_back(&c);
-    o.setLayer(log ? kLayerTreeLog : kLayerCarried);
+    // A load a finger still holds goes on the carried layer when it is let go (fixedUpdate): on
+    // it, it would meet the rails, and a held load caught on one sprang off them at speed.
+    if (log || !c.holding) o.setLayer(log ? kLayerTreeLog : kLayerCarried);
     if (!log)
         if (PhysicsManager* pm = pManager.get())
             pm->AddDynamicBody(o.getComponent<platform::Rigidbody2D>());

@@ -2,7 +2,8 @@
 //
 // On the dump truck (and any truck but the garbage truck) it carries what the player loads:
 // a collectible that comes into the area becomes a child of the bed object `dt`, is marked
-// loaded, goes on the carried layer (14; tree logs stay on 26) and, logs excepted, is listed
+// loaded, goes on the carried layer (14; tree logs stay on 26; a load a finger holds goes on it
+// once let go, so it does not catch on the rails while held) and, logs excepted, is listed
 // in the level's PhysicsManager so a teleport freezes it with the truck. A cow loaded into the
 // dump truck says one of the level's cow remarks. With `arrowIndicators` set, loading an
 // object of a job site points the screen-edge arrow towards that site. Leaving the area undoes

@@ -10,7 +10,7 @@
 // have extra damping (Drag, AngularDrag), light their outline ("PlussOutline" off,
 // "FullOutline" on) and show the vehicle's delivery hint; letting go puts back their mass
 // (originalMass), their damping as placed, discrete collisions, and fades hint and outline
-// ("FadeOut", "NoOutline").
+// ("FadeOut", "NoOutline"). A load let go keeps at most 8 units per second of its speed.
 //
 // Never picked up: nothing under the finger, a trigger area, an object with DoIgnoreDrag or
 // tagged "DragPassive" (out of the vehicle's reach), the vehicle itself (tag "Player"), a

@@ -92,11 +92,15 @@ TEST_F(SchoolBricks, ThreeBricksRideTheWholeCourseAtFullSpeedAndTheBedStaysShut)
         +1, [&] { return truck().position().x > 84.0f; }, 30.0))
         << "the truck got to x " << truck().position().x;
     shot("at-the-school");
+    runFor(4.0);  // the camera shows the school and comes back to the truck
     EXPECT_LT(maxBedAngle, 3.0f) << "the empty bed opened on the way with nobody pressing";
 
-    // The bricks into the bed, one by one, each dropped over the middle of the bed.
-    for (const char* b : kBricks) {
-        const platform::Vec2 above = bed().transformPoint({1.25f, 2.4f});
+    // The bricks into the bed, one by one: the first to its back, the next to its front, the
+    // last over the middle, each let go just above the walls (the finger 0.5 below what it holds).
+    const float spots[] = {0.65f, 1.85f, 1.25f};
+    for (int i = 0; i < 3; ++i) {
+        const char* b = kBricks[i];
+        const platform::Vec2 above = bed().transformPoint({spots[i], 1.6f});
         pressAndSlide(pixelsOf(obj(b).position().xy()), pixelsOf(above), 0.8);
         runFor(0.6);
         shot(std::string("held-") + b);
