@@ -1,5 +1,6 @@
 // The game camera's follower: every physics step the main camera moves part of the way to the
-// followed point (normally the current vehicle's camera focus).
+// followed point (normally the current vehicle's camera focus). The main camera (the object
+// tagged "MainCamera") is looked up once, at the start.
 #pragma once
 
 #include "platform/Component.h"
@@ -25,9 +26,6 @@ public:
     void fixedUpdate() override;
 
 private:
-    // The main camera, looked up by tag once and again only when it is gone or switched off
-    // (not every physics step).
-    platform::Object* mainCamera();
     platform::Ref<platform::Object> camera_;
 };
 
