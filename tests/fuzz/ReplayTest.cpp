@@ -27,7 +27,8 @@ const std::map<std::string, Entry> kEntries = {
     {"language_file", wheelwise::fuzzLanguageFile},
     {"settings_file", wheelwise::fuzzSettingsFile},
     {"input_script", wheelwise::fuzzInputScript},
-    {"picture", wheelwise::fuzzPicture},             {"catalogue", wheelwise::fuzzCatalogue},
+    {"picture", wheelwise::fuzzPicture},
+    {"catalogue", wheelwise::fuzzCatalogue},
 };
 
 struct Target {
