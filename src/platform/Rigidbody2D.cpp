@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
@@ -173,6 +174,7 @@ void Rigidbody2D::setUseAutoMass(bool on) {
 
 void Rigidbody2D::applyMass() {
     if (!dynamicBody()) return;
+    const float before = body_->GetMass();
     body_->ResetMassData();  // centre and inertia from the colliders' densities
     if (useAutoMass_) return;
     b2MassData md;
@@ -186,6 +188,18 @@ void Rigidbody2D::applyMass() {
     md.mass = m;
     md.I = centralI + m * b2Dot(c, c);
     body_->SetMassData(&md);
+    // The pushes its contacts carry over to the next step (Box2D's warm start) were worked out
+    // for the old mass: made lighter, the body would be thrown by them.
+    if (m < before) {
+        const float ratio = m / before;
+        for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+            b2Manifold* manifold = e->contact->GetManifold();
+            for (int i = 0; i < manifold->pointCount; ++i) {
+                manifold->points[i].normalImpulse *= ratio;
+                manifold->points[i].tangentImpulse *= ratio;
+            }
+        }
+    }
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
