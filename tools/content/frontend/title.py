@@ -10,7 +10,10 @@ def write_all():
     kids += [
         obj("DumpTruck", [ui_rect((0, 0), (330, 250), (420, 315)), picture("vehicle_dumptruck", preserve=True)]),
         obj("FireTruck", [ui_rect((1, 0), (-330, 230), (420, 315)), picture("vehicle_firetruck", preserve=True)]),
-        obj("Helicopter", [ui_rect((1, 1), (-300, -330), (330, 248)), picture("vehicle_helicopter", preserve=True),
+        # At the right edge, 520 up from the bottom: over the fire truck on every screen, clear
+        # of the logo's end on a wide one and below the logo on a narrow 4:3 one, where the logo
+        # reaches almost to the edge (test_frontend checks the shapes).
+        obj("Helicopter", [ui_rect((1, 0), (-150, 520), (260, 195)), picture("vehicle_helicopter", preserve=True),
                            {"class": "Animator", "controller": "Animations/UI/Hover.json"}]),
         obj("Logo", [ui_rect((0.5, 1), (0, -250), (1300, 446)), picture("logo_game", preserve=True),
                      {"class": "Animator", "controller": "Animations/UI/Breathe.json"}]),
