@@ -16,8 +16,7 @@
 //   - mass 0 or less means a tiny positive mass (kMinMass): a weightless but still simulated
 //     body. The mass is the body's whole mass; the colliders' densities only spread it (centre
 //     and inertia) unless useAutoMass is set. A body without colliders turns like a disc of
-//     radius 0.5. Made lighter, its contacts carry over only their share of the old push to the
-//     next step (Box2D's warm start), so a heavy body made light where it rests is not thrown.
+//     radius 0.5.
 //   - Freezing x or y holds the body on a line through where it is when frozen (or placed).
 //   - Forces added during fixedUpdate act in the coming step; the world clears them after it.
 //   - A body under a mirrored parent (negative scale above it) is not supported; mirror the
@@ -140,6 +139,7 @@ private:
 
     void createBody();
     void applyMass();
+    void scaleContactImpulses(float before, float after);
     void applyType();
     void rebuildFreeze();
     void placeAtObject();
