@@ -824,6 +824,10 @@ bool Renderer::addPicture(const std::string& name, const void* bytes, std::size_
     return textures_->addEncoded(name, bytes, size);
 }
 
+void Renderer::removePicture(const std::string& name) {
+    textures_->remove(name);
+}
+
 Vec2 Renderer::pictureSize(const std::string& name) {
     const TextureCache::Entry& e = textures_->get(name);
     return {static_cast<float>(e.width), static_cast<float>(e.height)};

@@ -108,6 +108,8 @@ public:
     // --- pictures and text ---------------------------------------------------------------------
     // Makes a picture from encoded bytes (PNG, JPEG) that items can name like a file.
     bool addPicture(const std::string& name, const void* bytes, std::size_t size);
+    // Forgets a picture made from bytes (items naming it draw nothing, logged once).
+    void removePicture(const std::string& name);
     // Pixel size of a picture; (0, 0) when it cannot be loaded.
     [[nodiscard]] Vec2 pictureSize(const std::string& name);
     // Size in pixels of text laid out as a Text item would be at `px` pixels per unit.

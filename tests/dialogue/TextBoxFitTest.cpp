@@ -66,8 +66,14 @@ std::vector<Line> languageLines(const fs::path& content) {
         const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
         EXPECT_TRUE(table.is_object()) << language;
         if (!table.is_object()) continue;
-        for (const auto& [key, text] : table.items())
+        for (const auto& [key, text] : table.items()) {
+            // The grown-ups' corner's texts never go into these boxes: its panels have text
+            // areas of their own (the privacy policy and the credits scroll).
+            if (key.starts_with("zv_parentspage_") || key.starts_with("zv_agegate_") ||
+                key.starts_with("zv_moreapps_"))
+                continue;
             if (text.is_string()) lines.push_back({std::string(language) + " " + key, text});
+        }
     }
     return lines;
 }
