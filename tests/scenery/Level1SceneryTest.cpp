@@ -115,13 +115,15 @@ protected:
     // A tap on a world point, which must show on the screen (where a child can touch it).
     void tapWorld(platform::Vec2 world) {
         const platform::Vec2 p = pixelsOf(world);
-        EXPECT_TRUE(p.x > 0 && p.x < 1280 && p.y > 0 && p.y < 720) << "off the screen at " << p.x << ", " << p.y;
+        EXPECT_TRUE(p.x > 0 && p.x < 1280 && p.y > 0 && p.y < 720)
+            << "off the screen at " << p.x << ", " << p.y;
         tapAt(p);
     }
     // The same, held for `seconds` (a screenshot `name` is taken while held).
     void holdWorld(platform::Vec2 world, double seconds, const std::string& name) {
         const platform::Vec2 p = pixelsOf(world);
-        EXPECT_TRUE(p.x > 0 && p.x < 1280 && p.y > 0 && p.y < 720) << "off the screen at " << p.x << ", " << p.y;
+        EXPECT_TRUE(p.x > 0 && p.x < 1280 && p.y > 0 && p.y < 720)
+            << "off the screen at " << p.x << ", " << p.y;
         engine_->input().pushPointerDown(p);
         run(seconds);
         shot(name);
@@ -140,8 +142,8 @@ protected:
     }
     // Drives to the right until the truck's body is past `x`, then lets go of the slider between
     // its ends (it springs back: the truck brakes, standing some 8 units on at full speed) and
-    // waits until the truck stands and the camera is back on it. A press the slider does not take (it is locked while a job ends) is
-    // tried again.
+    // waits until the truck stands and the camera is back on it. A press the slider does not take
+    // (it is locked while a job ends) is tried again.
     void driveTo(float x) {
         platform::Object& slider = car_->vehicleControls->object();
         const platform::UIRect* rect = slider.getComponent<platform::UIRect>();
@@ -169,19 +171,23 @@ protected:
         }
         ASSERT_GE(truckX(), x) << "the truck got there";
         auto* follow = find("MainCamera")->getComponent<wheelwise::FollowPlayer>();
-        ASSERT_TRUE(runUntil([&] {
-            // A job's end (a load bumped onto its drop place) holds the controls and shows
-            // what it built: wait for it to give the truck back.
-            const float speed = std::fabs(car_->body()->velocity().x);
-            return speed < 0.2f && car_->vehicleControls->interactable &&
-                   !wheelwise::BackVehicle::disableTap && follow->player.get() &&
-                   follow->player->parent() == &car_->object() && follow->enableTrack;
-        }, 20)) << "the truck stands and the camera is on it";
+        ASSERT_TRUE(runUntil(
+            [&] {
+                // A job's end (a load bumped onto its drop place) holds the controls and shows
+                // what it built: wait for it to give the truck back.
+                const float speed = std::fabs(car_->body()->velocity().x);
+                return speed < 0.2f && car_->vehicleControls->interactable &&
+                       !wheelwise::BackVehicle::disableTap && follow->player.get() &&
+                       follow->player->parent() == &car_->object() && follow->enableTrack;
+            },
+            20))
+            << "the truck stands and the camera is on it";
         run(0.6);  // the camera catches up
     }
     int started(const std::string& clip) {
         int n = 0;
-        for (const auto& s : engine_->module<platform::AudioSystem>()->history()) n += s.clip == clip;
+        for (const auto& s : engine_->module<platform::AudioSystem>()->history())
+            n += s.clip == clip;
         return n;
     }
 
@@ -220,7 +226,8 @@ TEST_F(Level1Scenery, TheCowTheDoorTheCakeAndTheTeddyAnswerAChild) {
     ASSERT_NE(cake, nullptr);
     int pops = 0;
     watch_ = [&] {
-        if (platform::Object* live = find("Cake")) pops = live->getComponent<wheelwise::Cake>()->pops();
+        if (platform::Object* live = find("Cake"))
+            pops = live->getComponent<wheelwise::Cake>()->pops();
         return pops > 0;
     };
     watchShot_ = "3-cake-popped";
