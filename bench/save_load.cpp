@@ -1,11 +1,16 @@
 // Cost of saving and loading the progress record. Save runs after every finished job and
-// vehicle change, Load at each title start, both on the main thread: they must stay far
-// below a frame apart from the disk flush, which Save pays on purpose (atomic replace).
+// vehicle change, Load at each title start, both on the main thread. Save only turns the
+// record into its bytes and hands them to the background writer; the disk work (temporary
+// file, flush, rename, flush of the folder) happens on the writer's thread, so the frame
+// pays microseconds, not the milliseconds of the flushes. bench/level measures the same
+// ("save") inside a running level.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "progress/ProfileSchema.h"
 #include "progress/SaveFileReader.h"
@@ -50,6 +55,7 @@ public:
         Game::current->userA = fullProfile();
     }
     ~BenchFolder() {
+        platform::BackgroundWriter::flush();
         platform::DataFolder::setOverride("");
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -59,15 +65,44 @@ private:
     std::filesystem::path path_;
 };
 
-void BM_Save(benchmark::State& state) {
+// What the frame that saves pays, with the writer idle (each save lands before the next:
+// waiting for it is not timed).
+void BM_SaveAsTheFrameSeesIt(benchmark::State& state) {
+    BenchFolder folder;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SaveLoad::Save();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        platform::BackgroundWriter::flush();
+    }
+}
+BENCHMARK(BM_SaveAsTheFrameSeesIt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same while the writer is busy with the save before (saves back to back: each one
+// replaces the one waiting).
+void BM_SaveWhileTheWriterIsBusy(benchmark::State& state) {
     BenchFolder folder;
     for (auto _ : state) SaveLoad::Save();
+    platform::BackgroundWriter::flush();
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWhileTheWriterIsBusy)->Unit(benchmark::kMicrosecond);
+
+// A save until it is on disk: what the writer's thread spends, and what the frame paid
+// when saves were written on the main thread.
+void BM_SaveUntilOnDisk(benchmark::State& state) {
+    BenchFolder folder;
+    for (auto _ : state) {
+        SaveLoad::Save();
+        platform::BackgroundWriter::flush();
+    }
+}
+BENCHMARK(BM_SaveUntilOnDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
     BenchFolder folder;
     SaveLoad::Save();
+    platform::BackgroundWriter::flush();
     for (auto _ : state) SaveLoad::Load();
     if (Game::current->userA != fullProfile()) state.SkipWithError("the loaded record differs");
 }

@@ -67,11 +67,11 @@ void UIHintVolume::ResetCanvas() {
 }
 
 void UIHintVolume::StartTextBox() {
-    start(Start::Direct, nullptr);
+    startHint(Start::Direct, nullptr);
 }
 
 void UIHintVolume::NutsBoltsText() {
-    start(Start::Unchecked, nullptr);
+    startHint(Start::Unchecked, nullptr);
 }
 
 void UIHintVolume::StartTextBox(platform::Collider2D& other) {
@@ -88,10 +88,10 @@ void UIHintVolume::onTriggerExit2D(platform::Collider2D& /*other*/) {
 
 void UIHintVolume::startEntering(platform::Object& body) {
     if (!body.compareTag(kEventTag)) return;
-    start(Start::Entering, &body);
+    startHint(Start::Entering, &body);
 }
 
-void UIHintVolume::start(Start how, platform::Object* /*body*/) {
+void UIHintVolume::startHint(Start how, platform::Object* /*body*/) {
     if (textBoxObject.empty()) FindCanvas();
     TextBox* hintBox = box();
     platform::Object* boxObject = textBoxObject.get();

@@ -70,7 +70,7 @@ public:
 
 private:
     enum class Start { Entering, Direct, Unchecked };
-    void start(Start how, platform::Object* body);
+    void startHint(Start how, platform::Object* body);
     void leaving();
     TextBox* box();
     platform::Sequence closeAfter(float seconds);

@@ -254,6 +254,23 @@ bool Engine::loadSceneNow(const std::string& name) {
         processDestructions();
         return false;
     }
+    replaceScene(name, roots);
+    return true;
+}
+
+bool Engine::loadSceneFromText(std::string_view text, const std::string& label) {
+    std::vector<Object*> roots;
+    std::string error;
+    if (!loader_->buildFromText(text, label, roots, error)) {
+        lastError_ = error;
+        processDestructions();
+        return false;
+    }
+    replaceScene(label, roots);
+    return true;
+}
+
+void Engine::replaceScene(const std::string& name, const std::vector<Object*>& roots) {
     // The new scene is known good: only now does the old one go.
     const std::vector<Object*>& keep = roots;
     for (auto& m : modules_) m->sceneUnloading();
@@ -267,7 +284,6 @@ bool Engine::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     bringToLife(roots);
     for (auto& m : modules_) m->sceneLoaded();
-    return true;
 }
 
 void Engine::changeScene() {

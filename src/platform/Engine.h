@@ -110,6 +110,9 @@ public:
     // --- scenes ----------------------------------------------------------------------------------
     // Loads a scene now (start-up and tests). False, with the reason in lastError(), on a bad file.
     bool loadSceneNow(const std::string& name);
+    // The same with the scene file's text given (tests, tools, the fuzzer); `label` names it
+    // in errors and becomes sceneName().
+    bool loadSceneFromText(std::string_view text, const std::string& label);
     // Changes scene at the end of this frame. The last request of a frame wins.
     void requestScene(std::string name) { pendingScene_ = std::move(name); }
     [[nodiscard]] const std::string& sceneName() const noexcept { return sceneName_; }
@@ -138,6 +141,8 @@ public:
     void awaken(Component& c);
 
 private:
+    // The old scene's objects go (persistent ones stay), the built roots come to life.
+    void replaceScene(const std::string& name, const std::vector<Object*>& roots);
     void runStarts();
     template <class Fn>
     void runHook(std::vector<Component*>& list, Hook hook, Fn&& call);

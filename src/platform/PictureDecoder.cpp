@@ -33,6 +33,26 @@ std::optional<PictureDecoder::Header> pngHeader(std::span<const std::uint8_t> b,
                                   bigEndian32(&b[20])};
 }
 
+// Every chunk must lie inside the file, up to the end chunk. SDL_image's reader ignores a
+// short read, so libpng, asked to skip or checksum a chunk that claims two gigabytes, works
+// through stale buffers for minutes; checked here, it only ever reads real bytes.
+bool pngChunksFit(std::span<const std::uint8_t> b, std::string& error) {
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const std::uint32_t length = bigEndian32(&b[at]);
+        if (length > 0x7fffffffu || length > b.size() - at - 12) {
+            error = "a PNG chunk runs past the end of the file";
+            return false;
+        }
+        const bool end =
+            b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
+        at += 12 + length;
+        if (end) return true;
+    }
+    error = "a PNG cut short (no end chunk)";
+    return false;
+}
+
 // Walks the markers after SOI up to the first start-of-frame, which holds the size. Every
 // marker length is checked against the bytes left, so the walk ends within the file.
 std::optional<PictureDecoder::Header> jpegHeader(std::span<const std::uint8_t> b,
@@ -91,6 +111,7 @@ SDL_Surface* PictureDecoder::decode(std::span<const std::uint8_t> bytes, std::st
                 " a side and " + std::to_string(kMaxPixels) + " in all)";
         return nullptr;
     }
+    if (header->format == Format::Png && !pngChunksFit(bytes, error)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();

@@ -38,7 +38,9 @@ public:
                                                           std::string& error);
 
     // Decoded pixels (the caller frees the surface), or nullptr and `error` when the file is
-    // too large, not a PNG or JPEG, claims a size past the bounds, or does not decode.
+    // too large, not a PNG or JPEG, claims a size past the bounds, is a PNG whose chunks do
+    // not all lie inside the file (cut short, or a chunk claiming more than there is: the
+    // decoder would spend minutes on it), or does not decode.
     [[nodiscard]] static SDL_Surface* decode(std::span<const std::uint8_t> bytes,
                                              std::string& error);
 

@@ -30,6 +30,10 @@ public:
     bool buildFromText(std::string_view text, const std::string& label, std::vector<Object*>& roots,
                        std::string& error);
 
+    // Drops the templates read so far: the next use reads their files again (a tool that
+    // changes them, the fuzzer).
+    void forgetTemplates() { templates_.clear(); }
+
     // A scene or template name must stay inside the content folder.
     [[nodiscard]] static bool safeName(std::string_view name);
 

@@ -51,7 +51,6 @@ WHEELWISE_REGISTER(VehicleSwitch) {
 
 namespace {
 
-constexpr int kVehicleKinds = 8;
 constexpr double kFadeSeconds = 1.5;
 
 void setSlider(const platform::Ref<platform::UISlider>& s, float v) {

@@ -1,9 +1,8 @@
-#include "FuzzSaveFile.h"
+#include "FuzzEntries.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
+#include "FuzzRequire.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "progress/SaveFileJson.h"
 #include "progress/SaveFileReader.h"
@@ -12,11 +11,8 @@
 namespace wheelwise {
 namespace {
 
-// A broken promise is a crash, so the fuzzer reports the input.
 void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzzSaveFile: %s\n", what);
-    std::abort();
+    fuzzRequire(holds, what);
 }
 
 }  // namespace

@@ -104,6 +104,14 @@ TEST(PictureDecoder, RefusesWhatItShouldNotDecode) {
     Bytes cut = encoded(40, 24, false);
     cut.resize(cut.size() / 2);
     const Bytes bmp = {'B', 'M', 0x3a, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0};
+    // What the fuzzer found: a chunk of 256 MB in a file of a few hundred bytes kept libpng
+    // busy (SDL_image's reader ignores the short reads) for longer than the fuzzer waits.
+    Bytes pngWithoutEnd = pngClaiming(16, 16);
+    pngWithoutEnd.resize(pngWithoutEnd.size() - 12);  // the IEND chunk
+    Bytes hugeChunk = pngClaiming(16, 16);
+    hugeChunk.resize(33);  // signature and IHDR
+    put32(hugeChunk, 268435462);
+    hugeChunk.insert(hugeChunk.end(), {'b', 'K', 'G', 'D', 0, 1, 2, 3});
     const struct {
         const char* what;
         Bytes bytes;
@@ -119,7 +127,9 @@ TEST(PictureDecoder, RefusesWhatItShouldNotDecode) {
         {"a PNG signature alone", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, "IHDR"},
         {"another format", bmp, "not a PNG or JPEG"},
         {"nothing", {}, "not a PNG or JPEG"},
-        {"a PNG cut in half", cut, ""},
+        {"a PNG cut in half", cut, "past the end"},
+        {"a PNG without its end", pngWithoutEnd, "cut short"},
+        {"a PNG chunk claiming more than the file holds", hugeChunk, "past the end"},
     };
     for (const auto& c : cases) {
         std::string error;

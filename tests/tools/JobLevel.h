@@ -45,7 +45,8 @@ protected:
         wheelwise::BackVehicle::disableTap = false;
         const fs::path game = testing_support::projectContentDir();
         const fs::path to = h.content().path();
-        for (const char* part : {"Prefabs", "Animations", "Audio/Vehicles", "Audio/Tools"}) {
+        for (const char* part :
+             {"Prefabs", "Animations", "Audio/Vehicles", "Audio/Tools", "Audio/Targets"}) {
             fs::create_directories((to / part).parent_path());
             fs::copy(game / part, to / part,
                      fs::copy_options::recursive | fs::copy_options::create_hard_links);

@@ -1,4 +1,4 @@
-// The tools' content as the game ships it: the two vehicles with working parts and every
+// The tools' content as the game ships it: the vehicles with working parts and every
 // clearing target build, run and draw without a warning (a controller file refused, a
 // reference that leads nowhere, a shape without size), and the targets' wiring is complete.
 #include <gtest/gtest.h>
@@ -14,8 +14,12 @@
 #include "targets/Tree.h"
 #include "targets/TreeParent.h"
 #include "tools/Bulldozer.h"
+#include "tools/FireTruck.h"
+#include "tools/GarbageTruck.h"
+#include "tools/Helicopter.h"
 #include "tools/HingeController2D.h"
 #include "tools/JobLevel.h"
+#include "vehicles/ActionButton.h"
 
 using namespace wheelwise;
 using tools_test::JobLevel;
@@ -33,13 +37,27 @@ TEST_F(ToolContent, TheVehiclesAndTargetsRunWithoutAWarning) {
       {"template": "Prefabs/Vehicles/Bulldozer", "position": [-10, 1.6]},
       {"template": "Prefabs/Targets/ThreeTrees", "position": [0, 0]},
       {"template": "Prefabs/Targets/OldShed", "position": [14, 0]},
-      {"template": "Prefabs/Targets/DebrisPile", "position": [22, 0]})");
+      {"template": "Prefabs/Targets/DebrisPile", "position": [22, 0]},
+      {"template": "Prefabs/Vehicles/GarbageTruck", "position": [34, 1.6]},
+      {"template": "Prefabs/Targets/TrashCan", "position": [31, 0.6]},
+      {"template": "Prefabs/Vehicles/FireTruck", "position": [44, 1.6]},
+      {"template": "Prefabs/Targets/Fire", "position": [52, 0]},
+      {"template": "Prefabs/Vehicles/Helicopter", "position": [-30, 3.4]},
+      {"template": "Prefabs/Collectibles/GarbageBag", "position": [-36, 0.4]})");
     runFor(1.0);
     // Every moving part once.
     comp<HingeController2D>("DumpTruck/BodyPivot/Body").DetermineMotor();
     comp<Bulldozer>("Bulldozer/BodyPivot/Body").DeterminePush(false);
     comp<Bulldozer>("Bulldozer/BodyPivot/Body").TreadSpeed(0.5f);
-    runFor(1.5);
+    comp<ActionButton>("GarbageTruck/Controls/ActionButton").PreformAction(false);  // the lift
+    auto& ft = comp<FireTruck>("FireTruck/BodyPivot/Body");
+    ft.ManageHose();
+    ft.ManageLadder();
+    ft.SirenButton();
+    comp<Helicopter>("Helicopter/BodyPivot/Body").SmartMove(10);
+    runFor(2.0);
+    comp<GarbageTruck>("GarbageTruck/BodyPivot/Body").UseCompactor();
+    runFor(4.5);
     modules_.renderer->rasterize();
     for (const auto& line : log.lines())
         EXPECT_EQ(line.level, platform::LogLevel::Info) << line.text;

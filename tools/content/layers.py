@@ -12,3 +12,5 @@ CARRIED_LOG = 26   # logs (in a bed and out)
 TOOL = 15          # tow hooks, wrecking balls and their chains: no wheels, sensors or tap areas
 FENCE = 16         # the boxes that keep a held hook or ball in reach: meet only TOOL
 PROP = 17          # scenery props that move (a ball, blocks, a raccoon): only the ground and each other
+CAN = 18           # trash cans, and the garbage truck's reach that finds them (not vehicles)
+FIRE = 19          # fires: met by nothing, hit only by the hose's water (a particle ray)

@@ -3,12 +3,12 @@ passages can each be tried (`wheelwise --scene Workshop`). Left to right:
 
 | x | what |
 |---|---|
-| -8 | the garage: tap a vehicle's picture to take it (there is a board like it at every stop) |
-| 2..8 | the tow yard: the broken-down car, and the tow truck backed up to it |
-| 34..44 | the old building on its foundation, and the crane in front of it |
-| 78 | a tunnel through a hill (the dump truck waits before it, a crate in its bed) |
-| 126 | a bridge over a river |
-| 176 | a vacuum tube |
+| -12 | a board of the vehicles' pictures: tap one to take that vehicle (there is one at every stop) |
+| -7..2 | the tow yard: the broken-down car, and the tow truck backed up to it (flat to 64) |
+| 50..61 | the crane, and the old building on its foundation in front of it |
+| 90 | a tunnel through a hill (the dump truck waits before it, a crate in its bed) |
+| 138 | a bridge over a river |
+| 190 | a vacuum tube |
 
 The ground is the kit's course (flat yards, passages as course features); the vehicles are the
 level vehicles with the switch, the pause menu and the screen fade, without job sites."""
@@ -19,24 +19,24 @@ from .scene import box, obj, sprite
 from .terrain import Course
 
 VEHICLES = [
-    {"kind": "dumptruck", "template": "DumpTruck", "id": 0, "at": 62.0},
-    {"kind": "crane", "template": "Crane", "id": 3, "at": 27.0},
-    {"kind": "towtruck", "template": "TowTruck", "id": 4, "at": 11.2},
+    {"kind": "dumptruck", "template": "DumpTruck", "id": 0, "at": 70.0},
+    {"kind": "crane", "template": "Crane", "id": 3, "at": 50.0},
+    {"kind": "towtruck", "template": "TowTruck", "id": 4, "at": 0.0},
 ]
 COURSE = {
-    "left": -22.0, "right": 222.0, "start": 11.2,
-    "pads": [{"site": "yard", "from": -20.0, "to": 48.0, "height": 0.0}],
-    "gaps": [{"from": 48.0, "to": 52.0}, {"from": 91.0, "to": 110.0, "waves": [[0.5, 9.5]]},
-             {"from": 142.0, "to": 150.0}],
+    "left": -24.0, "right": 236.0, "start": 0.0,
+    "pads": [{"site": "yard", "from": -22.0, "to": 64.0, "height": 0.0}],
+    "gaps": [{"from": 64.0, "to": 77.0}, {"from": 103.0, "to": 122.0, "waves": [[0.5, 9.5]]},
+             {"from": 154.0, "to": 164.0}],
     "passages": [
-        {"kind": "tunnel", "name": "Tunnel", "at": 78.0, "height": 0.5},
-        {"kind": "bridge", "name": "Bridge", "at": 126.0, "height": 1.0},
-        {"kind": "tube", "name": "Tube", "at": 176.0, "height": 0.5},
+        {"kind": "tunnel", "name": "Tunnel", "at": 90.0, "height": 0.5},
+        {"kind": "bridge", "name": "Bridge", "at": 138.0, "height": 1.0},
+        {"kind": "tube", "name": "Tube", "at": 190.0, "height": 0.5},
     ],
 }
-CAR_AT = 7.8          # the towable car's nose, just behind the tow truck's hook
-BUILDING_AT = 36.0
-BOARDS = (-8.0, 18.0, 56.0, 102.0, 148.0, 206.0)
+CAR_AT = -3.4         # the towable car's nose, just behind the tow truck's hook
+BUILDING_AT = 59.0
+BOARDS = (-12.0, 40.0, 68.0, 114.0, 160.0, 222.0)
 
 
 def board(i, course, x):

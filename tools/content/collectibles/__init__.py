@@ -51,12 +51,16 @@ def halo_circle(d, off=None):
 def halo_poly(points):
     return shape("polygon", HALO, 14, points=grow(points, 0.17), outline=False)
 
-def collectible(name, kind, mass, collider, drawing, halo, tag="Deliver", extra=None):
+def collectible(name, kind, mass, collider, drawing, halo, tag="Deliver", extra=None, spins=False):
+    """A collectible template. With `spins`, its Animator takes the trigger "Spin" (the
+    helicopter's spin ending: it whirls and shrinks away, Animations/Collectibles/Spin.json)."""
     body = [{"class": "Rigidbody2D", "mass": mass, "linearDamping": 0.1, "angularDamping": 0.5}]
     body.append(collider)
     col = {"class": "Collectible", "type": kind, "highlightedObj": "@%s/Outline" % name, "originalMass": mass}
     if extra: col.update(extra)
     body.append(col)
+    if spins:
+        body.append({"class": "Animator", "controller": "Animations/Collectibles/Spin.json"})
     obj = {"name": name, "tag": tag, "layer": LOAD, "components": body,
            "children": [{"name": "Outline", "components": halo + [
                {"class": "Animator", "controller": "Animations/Collectibles/Outline.json"}]},
@@ -75,10 +79,23 @@ def circle_col(r, friction=0.6, bounce=0.0):
     return circle_collider(r, friction=friction, **({"bounciness": bounce} if bounce else {}))
 
 
+def write_spin():
+    from ..anim import clip, controller, on, state, track, trigger
+    from ..files import write
+    write("Animations/Collectibles/Spin.json", controller(
+        {"still": clip(0.1, []),
+         "spin": clip(1.4, [track("rotation", [[0, 0], [1.4, -900]], "Drawing"),
+                            track("scale", [[0, 1], [0.3, 1.25], [1.4, 0.05]], "Drawing"),
+                            track("active", [[0, False]], "Outline")])},
+        [state("Still", "still"), state("Spinning", "spin")], [trigger("Spin")], default="Still",
+        transitions=[on("Spin", "Spinning")]))
+
+
 def write_all():
     from ..files import write
     from . import hints, showroom
     for name, t in sorted(TEMPLATES.all().items()):
         write(f"Prefabs/Collectibles/{name}.json", t)
+    write_spin()
     hints.write_all()
     showroom.write_all()

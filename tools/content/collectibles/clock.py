@@ -17,4 +17,4 @@ register(collectible("Clock", "clock", 1.0, circle_col(0.62), [
     part("MinuteHand", shape("roundedBox", "#2b2233", 19, size=[0.05, 0.4], cornerRadius=0.025, offset=[0, 0.18], outline=False), [0, 0], 0),
     part("Pin", shape("circle", "#e0443e", 20, size=[0.1, 0.1], outline=False)),
     part("Bell", shape("circle", "#3d6fb0", 15, size=[0.3, 0.3]), [0, 0.66]),
-], [halo_circle(1.24)]))
+], [halo_circle(1.24)], spins=True))

@@ -9,4 +9,4 @@ register(collectible("TelescopeLens", "telescope_lens_heli", 1.2, circle_col(0.7
     part("Glint2", shape("circle", "#ffffff", 19, size=[0.09, 0.09], outline=False), [0.0, 0.36]),
     part("Screw1", shape("circle", "#9c6f1f", 17, size=[0.08, 0.08], outline=False), [0, 0.62]),
     part("Screw2", shape("circle", "#9c6f1f", 17, size=[0.08, 0.08], outline=False), [0, -0.62]),
-], [halo_circle(1.4)]))
+], [halo_circle(1.4)], spins=True))

@@ -30,6 +30,7 @@ class Level:
         self.course = Course(course)
         self.sites = {s["name"]: Site(s, self.course.pad(s["name"])) for s in d["sites"]}
         self.placed = []    # loads and targets: they come last (the switch lists them)
+        self.vehicle_sets = {}  # vehicle template -> {"child/path:Class": {fields}} a job sets on it
         self.collect = {}   # vehicle kind -> what exists only while it is driven
         self.hints = []
 
@@ -42,13 +43,20 @@ class Level:
         self.placed.append(o)
         self.collect.setdefault(vehicle, []).append(f"@{o['name']}")
 
-    def collectible(self, load, template, site, vehicle):
+    def collectible(self, load, template, site, vehicle, sets=None):
         """A load of a job: lying on the ground at load["at"] (`lift` above it), switched off
-        until its vehicle is driven."""
+        until its vehicle is driven. `sets` changes more of the template's fields."""
         x = load["at"]
         y = self.course.ground_at(x) + load.get("lift", 0.6)
+        fields = {"Collectible": {"jobSitePosition": site.ref()}}
+        for key, values in (sets or {}).items():
+            fields[key] = {**fields.get(key, {}), **values}
         self._place({"template": f"Prefabs/Collectibles/{template}", "name": load["name"], "position": [x, round(y, 3)],
-                     "active": False, "set": {"Collectible": {"jobSitePosition": site.ref()}}}, vehicle)
+                     "active": False, "set": fields}, vehicle)
+
+    def vehicle_set(self, template, path, fields):
+        """Sets fields of a placed vehicle's template (its hopper's lines, say)."""
+        self.vehicle_sets.setdefault(template, {}).setdefault(path, {}).update(fields)
 
     def target(self, t, site, vehicle, sets):
         """A clearing target standing on the site's pad, there only while its vehicle is driven."""
@@ -70,6 +78,7 @@ class Level:
         back += course.pieces() + course.water_areas() + course.walls() + course.kill_boxes()
         back += course.passage_objects({"camera": "@MainCamera", "pause": "@PauseMenu"})
         back.append(vehicles.garage(course, vs))
+        back += vehicles.ceiling(course, vs)
         talk_obj = talk.talk(self, d.get("talk", {}), vs)
         music = {"template": "Prefabs/Level/Music", "name": "Music"}
         if d.get("music", templates.MUSIC) != templates.MUSIC:
@@ -92,7 +101,7 @@ class Level:
             vehicles.controller(vs),
             obj("Physics", [{"class": "PhysicsManager"}], tag="PhysicsManager"),
         ]
-        objects += vehicles.placed(course, vs)
+        objects += vehicles.placed(course, vs, self.vehicle_sets)
         # Loads and targets last: the switch below lists them.
         objects += self.placed
         objects.append(vehicles.switch(vs, [s.ref() for s in self.sites.values()], self.collect))

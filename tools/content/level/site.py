@@ -116,16 +116,20 @@ def built(name, children, pos, active=False):
     return obj(name, [animator("Level/BuiltPop")], children, position=list(pos), active=active)
 
 
-def job_object(site, row, jobobject, area, built_name, marker):
+def job_object(site, row, jobobject, area, built_name, marker, hides=None):
     """One job: its SiteMission, its intro line, its trigger area (off until the site makes it
-    the active job) and, as children, its done line and the camera's place at its end."""
+    the active job) and, as children, its done line and the camera's place at its end. Its
+    ending is the row's "ending" (a SiteMission.special_event, "ignore" by default); `hides` is
+    a part of the site hidden once the job is done (also when it is restored as done)."""
     name, key = row["job"], row["lines"]
     c = {"class": "SiteMission", "jobSite": site.ref(), "jobObject": jobobject,
          "jobObjectIcon": site.ref(f"Bubble/Float/Icon{name}"), "jobVehicle": row["vehicle"],
          "activeOnSetup": site.ref(marker) if marker else None,
          "activeOnComplete": site.ref(built_name),
          "jobCompleteText": site.ref(f"Job{name}/Done"),
-         "cameraEndPosition": site.ref(f"Job{name}/CameraEnd"), "sEvent": "ignore"}
+         "cameraEndPosition": site.ref(f"Job{name}/CameraEnd"), "sEvent": row.get("ending", "ignore")}
+    if hides:
+        c["deactivateOnComplete"] = site.ref(hides)
     (x0, y0), (x1, y1) = area
     cam = row["camera"]
     return obj(f"Job{name}", [
@@ -137,7 +141,7 @@ def job_object(site, row, jobobject, area, built_name, marker):
     ])
 
 
-def add_job(site, row, jobobject, area, marker=None, built_object=None):
+def add_job(site, row, jobobject, area, marker=None, built_object=None, hides=None):
     """What every job kind adds: the icon in the bubble, what it builds, the job object.
     `area` is in site coordinates; `marker` the name of its drop marker, if it has one."""
     icon = row.get("icon", {})
@@ -148,7 +152,7 @@ def add_job(site, row, jobobject, area, marker=None, built_object=None):
         site.built.append(built_object)
     else:
         site.last.append(built_object)
-    site.jobs.append(job_object(site, row, jobobject, area, b["name"], marker))
+    site.jobs.append(job_object(site, row, jobobject, area, b["name"], marker, hides))
     site.job_names.append(row["job"])
 
 

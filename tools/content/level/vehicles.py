@@ -7,18 +7,38 @@ from ..scene import box, obj, sprite
 # The pause menu's vehicle buttons, in their order, with the vehicle kinds' numbers.
 PAUSE_VEHICLES = (("dumptruck", 0), ("garbagetruck", 1), ("bulldozer", 2), ("helicopter", 6), ("firetruck", 7))
 KINDS = 8  # the VehicleSwitch's tables have one entry per vehicle kind
+PICTURE_STEP = 3.8  # between the garage's vehicle pictures
+CEILING = 17.0  # a flying vehicle's ceiling, above the ground at the start
+# How high above the ground a vehicle waits at the start: trucks drop onto their springs from
+# 1.6; the helicopter hovers, its hook clear of the road.
+START_HEIGHT = {"helicopter": 3.4}
 # The VehicleSwitch's lists of what exists only while that vehicle is driven.
 COLLECT_FIELDS = {"dumptruck": "dtCollect", "garbagetruck": "gtCollect", "bulldozer": "bdCollect",
                   "crane": "crCollect", "towtruck": "ttCollect", "firetruck": "ftCollect", "cementmixer": "cmCollect",
                   "helicopter": "heCollect"}
 
 
-def placed(course, vehicles):
-    y = round(course.ground_at(course.start) + 1.6, 3)
-    return [{"template": f"Prefabs/Vehicles/{v['template']}", "position": [course.start, y], "active": False,
-             "set": {"Body:CarController2D": {"vehicleIntro": f"@Talk/{v['short']}Intro",
-                                              "vehicleDone": f"@Talk/{v['short']}Done"}}}
-            for v in vehicles]
+def placed(course, vehicles, sets=None):
+    """The vehicles at the start, switched off; `sets` adds fields a level's jobs set on them
+    (vehicle template -> {"child/path:Class": {fields}})."""
+    ground = course.ground_at(course.start)
+    out = []
+    for v in vehicles:
+        y = round(ground + START_HEIGHT.get(v["kind"], 1.6), 3)
+        s = {"Body:CarController2D": {"vehicleIntro": f"@Talk/{v['short']}Intro",
+                                      "vehicleDone": f"@Talk/{v['short']}Done"}}
+        s.update((sets or {}).get(v["template"], {}))
+        out.append({"template": f"Prefabs/Vehicles/{v['template']}", "position": [course.start, y], "active": False,
+                    "set": s})
+    return out
+
+
+def ceiling(course, vehicles):
+    """Over a level with a helicopter: a lid it cannot fly through (out of the camera's reach)."""
+    if not any(v["kind"] == "helicopter" for v in vehicles):
+        return []
+    y = round(course.ground_at(course.start) + CEILING, 3)
+    return [obj("Ceiling", [{"class": "EdgeCollider2D", "points": [[course.left, y], [course.right, y]]}])]
 
 
 def switch(vehicles, site_refs, collect):
@@ -36,8 +56,11 @@ def switch(vehicles, site_refs, collect):
     ])
 
 
-def garage(course, vehicles, x=-9.0):
-    """The garage at the start: tap a vehicle's picture to change to it."""
+def garage(course, vehicles, x=None):
+    """The garage at the start: tap a vehicle's picture to change to it. The pictures stand in a
+    row in front of it, ending well left of where the vehicles wait."""
+    if x is None:
+        x = min(-9.0, round(course.start - 5.0 - PICTURE_STEP * (len(vehicles) - 1), 3))
     kids = [obj("Garage", children=drawings.draw("garage"))]
     for i, v in enumerate(vehicles):
         kids.append(obj(f"{v['template']}Picture", [
@@ -45,7 +68,7 @@ def garage(course, vehicles, x=-9.0):
             {"class": "BackVehicle", "id": v["id"], "vSwitch": "@VehicleSwitch"},
         ], [box("Frame", (0, 0), (3.4, 2.4), "#ffffff", -17, corner=0.4, width=0.09),
             sprite("Picture", f"Pictures/UI/vehicle_{v['kind']}.png", (0, 0), (3.0, 1.7), -16)],
-            layer=12, position=[-1.9 + i * 3.8, 1.6]))
+            layer=12, position=[-1.9 + i * PICTURE_STEP, 1.6]))
     return obj("Garage", children=kids, position=[x, course.ground_at(x)])
 
 
@@ -66,7 +89,7 @@ def pause_menu(vehicles):
 CONTROLLER_FIELDS = {"dumptruck": ("sliderDumpTruck", "buttonDumpTruck"),
                      "garbagetruck": ("sliderGarbageTruck", "buttonGarbageTruck"),
                      "bulldozer": ("sliderBulldozer", "buttonBulldozer"),
-                     "helicopter": ("sliderHelicopter", "buttonHelicopter"),
+                     "helicopter": ("sliderHelicopter", None),
                      "firetruck": ("sliderFireTruck", "buttonFireTruck")}
 
 
@@ -77,5 +100,10 @@ def controller(vehicles):
         if v["kind"] in CONTROLLER_FIELDS:
             slider, button = CONTROLLER_FIELDS[v["kind"]]
             c[slider] = f"@{v['template']}/Controls/DriveSlider"
-            c[button] = f"@{v['template']}/Controls/ActionButton"
+            if button:
+                c[button] = f"@{v['template']}/Controls/ActionButton"
+            if v["kind"] == "helicopter":  # no tool button: a height control instead
+                c["sliderHelicopterVertical"] = f"@{v['template']}/Controls/VertSlider"
+            if v["kind"] == "firetruck":
+                c["buttonSecondaryFireTruck"] = f"@{v['template']}/Controls/SirenButton"
     return obj("Level", [c])

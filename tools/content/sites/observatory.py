@@ -53,3 +53,27 @@ def shed_icon():
         poly("Roof", [(-1.2, 0.55), (1.2, 0.55), (0, 1.3)], "#8a5a32", 62),
         box("Crack", (0.3, -0.1), (0.12, 1.0), OUTLINE, 62, outline=False, rotation=20),
     ]
+
+
+@drawing
+def observatory_telescope():
+    """The lens job: a telescope peeps out of the dome's slit, its big lens shining."""
+    return [
+        box("Tube", (0.9, 7.2), (3.0, 0.8), "#7a5cc2", -17, corner=0.3, rotation=55),
+        circle("Lens", (1.75, 8.45), 1.1, "#9fe0ff", -16),
+        circle("Glint", (1.55, 8.65), 0.3, "#ffffff", -15, outline=False),
+        circle("Star2", (-2.8, 10.6), 0.45, "#fff35c", -18),
+        circle("Star3", (0.4, 11.2), 0.35, "#fff35c", -18),
+    ]
+
+
+@drawing
+def observatory_rainbow():
+    """The fire job: water and sun make a rainbow over the dome."""
+    kids = []
+    for i, c in enumerate(("#ff6b6b", "#ffb347", "#fff35c", "#7ed957", "#5ec8ff", "#b38cff")):
+        r_out, r_in = 6.6 - i * 0.42, 6.2 - i * 0.42
+        pts = [(r_out * math.cos(math.pi * k / 20), 3.2 + r_out * math.sin(math.pi * k / 20)) for k in range(21)]
+        pts += [(r_in * math.cos(math.pi * k / 20), 3.2 + r_in * math.sin(math.pi * k / 20)) for k in range(20, -1, -1)]
+        kids.append(poly(f"Band{i}", [(round(x, 3), round(y, 3)) for x, y in pts], c + "cc", -23, outline=False))
+    return kids

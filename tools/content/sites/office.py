@@ -2,7 +2,7 @@
 boards)."""
 from . import drawing
 from ..palette import OUTLINE
-from ..scene import box, poly
+from ..scene import box, circle, poly
 
 
 @drawing
@@ -40,3 +40,26 @@ def office_sign():
     return [box("Block", (0, 0), (1.1, 1.6), "#9ec9d9", -3),
             *[box(f"W{i}", (-0.25 + (i % 2) * 0.5, -0.45 + (i // 2) * 0.45), (0.3, 0.3), "#e8fbff", -2,
                   outline=False) for i in range(6)]]
+
+
+@drawing
+def office_clean():
+    """The washing job: the road shines and flower pots stand by it."""
+    kids = []
+    for i, x in enumerate((-3.0, 3.0)):
+        kids.append(poly(f"Pot{i}", [(x - 0.45, 0), (x + 0.45, 0), (x + 0.6, 0.8), (x - 0.6, 0.8)], "#d9734f", -8))
+        for k, (dx, c) in enumerate(((-0.3, "#ff6fa8"), (0.0, "#fff35c"), (0.3, "#b38cff"))):
+            kids.append(circle(f"Flower{i}{k}", (x + dx, 1.2 + (0.15 if k == 1 else 0)), 0.45, c, -7))
+    kids += [box(f"Shine{i}", (-1.5 + i * 1.5, 0.1), (0.6, 0.08), "#ffffff", -6, outline=False) for i in range(3)]
+    return kids
+
+
+@drawing
+def office_recycling():
+    """The garbage job: the depot's recycling bins, full and tidy."""
+    kids = []
+    for i, (x, c) in enumerate(((-1.6, "#3a78e8"), (0.0, "#4cc25a"), (1.6, "#ffcc1f"))):
+        kids.append(box(f"Bin{i}", (x, 0.75), (1.3, 1.5), c, -9, corner=0.12))
+        kids.append(box(f"BinLid{i}", (x, 1.58), (1.45, 0.2), "#5a5a66", -8, corner=0.06))
+        kids.append(circle(f"Mark{i}", (x, 0.85), 0.5, "#ffffff", -8))
+    return kids

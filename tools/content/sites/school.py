@@ -59,3 +59,27 @@ def trees_icon():
 def school_bell():
     return [poly("Bell", [(-0.7, -0.5), (0.7, -0.5), (0.45, 0.5), (0, 0.75), (-0.45, 0.5)], "#ffcc1f", -3),
             circle("Clapper", (0, -0.65), 0.35, "#8a5a32", -2)]
+
+
+@drawing
+def school_clock():
+    """The clock job: the clock in the tower, at ten past ten."""
+    return [
+        circle("Rim", (0, 6.2), 1.15, "#3d6fb0", -17),
+        circle("Face", (0, 6.2), 0.92, "#fffaf0", -16),
+        box("Hour", (0.12, 6.35), (0.08, 0.42), OUTLINE, -15, outline=False, rotation=-35),
+        box("Minute", (-0.15, 6.45), (0.06, 0.6), OUTLINE, -15, outline=False, rotation=30),
+        circle("Pin", (0, 6.2), 0.12, "#e0443e", -14, outline=False),
+    ]
+
+
+@drawing
+def school_goal():
+    """The ladder job: a goal in the yard, the ball back in play."""
+    return [
+        box("PostL", (-1.6, 1.1), (0.16, 2.2), "#ffffff", -9),
+        box("PostR", (1.6, 1.1), (0.16, 2.2), "#ffffff", -9),
+        box("Bar", (0, 2.2), (3.36, 0.16), "#ffffff", -9),
+        *[box(f"Net{i}", (-1.2 + i * 0.6, 1.1), (0.03, 2.0), "#d8d8e0", -10, outline=False) for i in range(5)],
+        *[box(f"NetH{i}", (0, 0.4 + i * 0.5), (3.1, 0.03), "#d8d8e0", -10, outline=False) for i in range(4)],
+    ]

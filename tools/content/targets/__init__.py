@@ -9,6 +9,14 @@ from ..registry import Registry
 
 TEMPLATES = Registry(__name__, "target templates")
 register = TEMPLATES.named
+ANIMATIONS = []  # functions writing the targets' animation controllers
+
+
+def animations(fn):
+    """Registers a function that writes a target's animations (they are written with the
+    templates)."""
+    ANIMATIONS.append(fn)
+    return fn
 
 
 def write_all():
@@ -16,3 +24,5 @@ def write_all():
     for name, fn in sorted(TEMPLATES.all().items()):
         root = fn()
         template(f"Prefabs/Targets/{name}", rooted(root, root["name"]))
+    for fn in ANIMATIONS:
+        fn()

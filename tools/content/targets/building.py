@@ -1,8 +1,9 @@
 """The old building the crane's wrecking ball knocks down (OldBuilding: a BuildingManager with
 its pieces) and the dust a piece raises when it lands (BuildingDust).
 
-OldBuilding stands on its old stone foundation (no TerrainInfo), so none of its pieces touches
-the ground until it falls, and the lowest row is within the swing of the crane's ball. Each piece is loose: a body with a solid box and, a little
+OldBuilding stands on its old stone foundation, a unit high, so the lowest row is within the
+swing of the crane's ball; the foundation is ground too (TerrainInfo), so a piece that falls back
+onto it is removed like one that falls beside it. Each piece is loose: a body with a solid box and, a little
 larger, the trigger that learns what it meets (the ball; the ground, once the building was
 hit), a hit puff with the ball's thud (its `vfx`) and the dust template. The building's area
 round it marks every piece hit when the ball swings in; each piece that then lands raises dust
@@ -91,7 +92,8 @@ def old_building():
               for row in (0, 1) for k in range(4 if row else 4)]
     for k, st in enumerate(stones):
         st["name"] = f"Stone{k}"
-    slab = obj("Foundation", [{"class": "BoxCollider2D", "size": [w, SLAB], "friction": 0.8}],
+    slab = obj("Foundation", [{"class": "BoxCollider2D", "size": [w, SLAB], "friction": 0.25},
+                              {"class": "TerrainInfo", "segmentType": "Concrete"}],
                [drawn("Base", "roundedBox", "#8a8a96", size=(w, SLAB), order=2, corner=0.06)] + stones +
                [drawn("Moss", "box", "#6cc24a", (0, SLAB / 2 - 0.03), (w - 0.1, 0.06), 4, outline=False)],
                position=[0, SLAB / 2])

@@ -163,29 +163,44 @@ def overlay(name, mud):
         "children": [spl, wiper]}
 
 
+def slider(name, knob, on_change, lo=-1, hi=1, vertical=False, rect=None):
+    """A control slider that springs back to rest when let go between its ends (GearSlider):
+    the drive slider along the bottom left, or an upright one (`vertical`). `on_change` is
+    (class, operation) on the body, called with the value (lo..hi)."""
+    path = f"@ROOT/Controls/{name}"
+    if rect is None:
+        rect = {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                "anchoredPosition": [70, 60], "sizeDelta": [620, 190]}
+    ui = {"class": "UISlider", "minValue": lo, "maxValue": hi, "value": 0, "handleRect": f"{path}/Track/Handle",
+          "onValueChanged": [{"target": "@ROOT/Body", "class": on_change[0], "call": on_change[1]}],
+          "onRelease": [{"target": path, "class": "GearSlider", "call": "SnapBack"}]}
+    if vertical:
+        ui["direction"] = "bottomToTop"
+        groove = ui_shape("Groove", (0.5, 0), (0.5, 1), (0, 0), (70, 0), "#ffffffcc", 35, (OUTLINE, 6))
+        ends = [ui_shape("Back", (0.5, 0), (0.5, 0), (0, 60), (50, 50), "#ff6b6b", 25, (OUTLINE, 5)),
+                ui_shape("Forward", (0.5, 1), (0.5, 1), (0, -60), (60, 60), "#7ed957", 30, (OUTLINE, 5))]
+        track = {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, -190]}
+        handle = {"class": "UIRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 190]}
+    else:
+        groove = ui_shape("Groove", (0, 0.5), (1, 0.5), (0, 0), (0, 70), "#ffffffcc", 35, (OUTLINE, 6))
+        ends = [ui_shape("Back", (0, 0.5), (0, 0.5), (60, 0), (50, 50), "#ff6b6b", 25, (OUTLINE, 5)),
+                ui_shape("Forward", (1, 0.5), (1, 0.5), (-60, 0), (60, 60), "#7ed957", 30, (OUTLINE, 5))]
+        track = {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-190, 0]}
+        handle = {"class": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "sizeDelta": [190, 0]}
+    return {"name": name, "components": [rect, {"class": "UIImage", "color": "#ffffff00"}, ui, {"class": "GearSlider"}],
+            "children": [
+                groove, *ends,
+                {"name": "Track", "components": [track],
+                 "children": [{"name": "Handle", "components": [
+                     handle,
+                     {"class": "UIImage", "color": knob, "cornerRadius": 95, "outlineColor": OUTLINE,
+                      "outlineWidth": 8}],
+                     "children": [ui_shape("Wheel", (0.5, 0.5), (0.5, 0.5), (0, 0), (90, 90), TYRE, 45),
+                                  ui_shape("Hub", (0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40), HUB, 20)]}]}]}
+
+
 def controls(kind, own_action, color, heli):
-    knob = color
-    slider = {"name": "DriveSlider", "components": [
-        {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-         "anchoredPosition": [70, 60], "sizeDelta": [620, 190]},
-        {"class": "UIImage", "color": "#ffffff00"},
-        {"class": "UISlider", "minValue": -1, "maxValue": 1, "value": 0,
-         "handleRect": "@ROOT/Controls/DriveSlider/Track/Handle",
-         "onValueChanged": [{"target": "@ROOT/Body", "class": "CarController2D", "call": "smartMoveDirection"}],
-         "onRelease": [{"target": "@ROOT/Controls/DriveSlider", "class": "GearSlider", "call": "SnapBack"}]},
-        {"class": "GearSlider"}],
-        "children": [
-            ui_shape("Groove", (0, 0.5), (1, 0.5), (0, 0), (0, 70), "#ffffffcc", 35, (OUTLINE, 6)),
-            ui_shape("Back", (0, 0.5), (0, 0.5), (60, 0), (50, 50), "#ff6b6b", 25, (OUTLINE, 5)),
-            ui_shape("Forward", (1, 0.5), (1, 0.5), (-60, 0), (60, 60), "#7ed957", 30, (OUTLINE, 5)),
-            {"name": "Track", "components": [
-                {"class": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-190, 0]}],
-             "children": [{"name": "Handle", "components": [
-                 {"class": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "sizeDelta": [190, 0]},
-                 {"class": "UIImage", "color": knob, "cornerRadius": 95, "outlineColor": OUTLINE,
-                  "outlineWidth": 8}],
-                 "children": [ui_shape("Wheel", (0.5, 0.5), (0.5, 0.5), (0, 0), (90, 90), TYRE, 45),
-                              ui_shape("Hub", (0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40), HUB, 20)]}]}]}
+    slider_obj = slider("DriveSlider", color, ("CarController2D", "smartMoveDirection"))
     icons = [icon(a, a == own_action) for a in ACTIONS]
     light = ui_shape("Light", (0, 0), (1, 1), (0, 0), (36, 36), "#7dff6a", 118, raycast=False)
     button = {"name": "ActionButton", "components": [
@@ -198,7 +213,7 @@ def controls(kind, own_action, color, heli):
         {"class": "ActionButton", "initialState": own_action, "playerVehicle": "@ROOT/Body",
          "stateIcons": [f"@ROOT/Controls/ActionButton/Icon_{a}" for a in ACTIONS]}],
         "children": [light] + icons}
-    kids = [slider, button]
+    kids = [slider_obj, button]
     return {"name": "Controls", "components": [{"class": "Canvas", "sortingOrder": 10}], "children": kids}
 
 
@@ -260,7 +275,8 @@ def build(name, c):
         {"class": "BoxCollider2D", "isTrigger": True, "size": [4.6, 2.2], "offset": [0, 0.6], "density": 0}]})
     kids.append({"name": "TapArea", "layer": LAYER_TAP, "position": [0, 0, -1], "components": [
         {"class": "BoxCollider2D", "size": [5.0, 3.0], "offset": [0, 0.4], "density": 0},
-        {"class": "TapControls", "playerVehicle": "@ROOT/Body", "aButton": "@ROOT/Controls/ActionButton"}]})
+        {"class": "TapControls", "playerVehicle": "@ROOT/Body",
+         "aButton": None if heli else "@ROOT/Controls/ActionButton"}]})
     kids.append({"name": "SFX", "components": [
         {"class": "VehicleSounds", "vehiclePlayer": "@ROOT/Body/SFX/Primary",
          "secondaryPlayer": "@ROOT/Body/SFX/Secondary", "vehicleSounds": sounds(c["kind"], c.get("sounds"))}],
@@ -277,14 +293,24 @@ def build(name, c):
            "vehicleControls": "@ROOT/Controls/DriveSlider", "actionButtonControls": "@ROOT/Controls/ActionButton",
            "tapControls": "@ROOT/Body/TapArea", "secondarySFXObj": "@ROOT/Body/SFX/Secondary",
            "primarySFXObj": "@ROOT/Body/SFX/Primary"}
+    car.update(c.get("car", {}))  # a kind's own references (the garbage truck's arm: AddOnObj)
+    if heli:
+        # No tool button and no screen to splash (it never lands in mud or water); its second
+        # control is the height slider.
+        for k in ("mudCanvas", "waterCanvas", "vfxCanvas", "actionButton", "actionButtonControls"):
+            car[k] = None
+        car["vehicleControlsVert"] = "@ROOT/Controls/VertSlider"
     if not heli:
         car.update({"FrontWheelObj": "@ROOT/Body/FrontWheelPivot/FrontWheel",
                     "BackWheelObj": "@ROOT/Body/BackWheelPivot/BackWheel",
                     "FrontWheelGObj": "@ROOT/Body/FrontWheelPivot/FrontWheel",
                     "BackWheelGObj": "@ROOT/Body/BackWheelPivot/BackWheel",
                     "FrontWheelPivot": "@ROOT/Body/FrontWheelPivot", "BackWheelPivot": "@ROOT/Body/BackWheelPivot"})
-    comps = [{"class": "Rigidbody2D", "mass": c["mass"], "angularDamping": 0.3,
-              "gravityScale": 0 if heli else 1, "linearDamping": 1.5 if heli else 0},
+    body_rb = {"class": "Rigidbody2D", "mass": c["mass"], "angularDamping": 0.3,
+               "gravityScale": 0 if heli else 1, "linearDamping": c.get("damping", 1.5) if heli else 0}
+    if heli:
+        body_rb["freezeRotation"] = True  # it flies level, and never ends up on its back
+    comps = [body_rb,
              {"class": "PolygonCollider2D", "points": [list(p) for p in body_pts], "friction": 0.5}, car]
     if c.get("tool_component"):
         tool = c["tool_component"]()  # one component, or a list (a tool with a joint on the body)
@@ -292,7 +318,11 @@ def build(name, c):
     body = {"name": "Body", "tag": "Player", "layer": LAYER_BODY, "components": comps, "children": kids}
     screen = {"name": "Screen", "components": [{"class": "Canvas", "sortingOrder": 5}],
               "children": [overlay("MudOverlay", True), overlay("WaterOverlay", False)]}
-    root = {"name": name, "children": [body, controls(c["kind"], c["action"], c["color"], heli), screen]
+    # A kind may bring its own controls (controls_fn) or add to the usual ones (extra_controls).
+    ctrl = c["controls_fn"](c) if c.get("controls_fn") else controls(c["kind"], c["action"], c["color"], heli)
+    if c.get("extra_controls"):
+        ctrl["children"] += c["extra_controls"](c)
+    root = {"name": name, "children": [body, ctrl] + ([] if heli else [screen])
             + (c["extras_fn"]() if c.get("extras_fn") else [])}
     return rooted(root, name)
 

@@ -9,7 +9,8 @@ a finger pull the boom down). The hook hangs CABLE below the tip, behind the tru
 its tap area; its grip (a larger solid circle on the layer that meets nothing) is what a finger
 touches and drags; its reach (a trigger) finds the "CanTow" point of a towable thing. While the
 hook is held, HookFence (on the fence layer, met only by hooks and balls) keeps it behind the
-truck."""
+truck. The arm and the hook are light and the truck a little heavier than the others, so
+neither a car hanging at its back nor a start at full speed lifts its nose."""
 from . import register
 from ..layers import FENCE, TAP, TOOL
 from ..palette import OUTLINE, STEEL
@@ -39,7 +40,7 @@ def arm(c):
                drawn("PulleyHub", "circle", "#d9d9e0", (-L, 0), (0.12, 0.12), 12, outline=False),
                drawn("PivotBolt", "circle", STEEL, (0, 0), (0.24, 0.24), 11)]
     return obj("Arm", [
-        {"class": "Rigidbody2D", "mass": 0.5, "angularDamping": 3},
+        {"class": "Rigidbody2D", "mass": 0.25, "angularDamping": 3},
         {"class": "BoxCollider2D", "size": [L, 0.26], "offset": [-L / 2, 0], "density": 1, "friction": 0.3}],
         drawing, layer=TOOL, position=list(ARM_PIVOT))
 
@@ -59,7 +60,7 @@ def hook_body(c):
                           {"class": "TowHook", "actualHook": "@ROOT/Body/Hook", "hookArmHinge": "@ROOT/Body",
                            "vehicle": "@ROOT/Body"}], layer=TOOL)
     return obj("Hook", [
-        {"class": "Rigidbody2D", "mass": 0.3, "angularDamping": 2, "linearDamping": 0.3},
+        {"class": "Rigidbody2D", "mass": 0.15, "angularDamping": 2, "linearDamping": 0.3},
         circle_collider(HOOK_RADIUS, friction=0.4),
         {"class": "HingeJoint2D", "connectedBody": "@ROOT/Body/Arm", "anchor": [0, CABLE]}],
         drawing + [grip, reach], layer=TOOL, position=[x, round(y - CABLE, 3)])
@@ -73,20 +74,13 @@ def fence():
                active=False)
 
 
-def ballast():
-    """Weight in the nose (a trigger on the layer that meets nothing): a car hanging at the back
-    and the pull of towing it must not tip the truck onto its tail."""
-    return obj("Ballast", [{"class": "PolygonCollider2D", "isTrigger": True, "density": 4,
-                            "points": [[0.6, -0.35], [2.3, -0.35], [2.3, 0.6], [0.6, 0.6]]}], layer=TAP)
-
-
 def tool(c):
     post_x = ARM_PIVOT[0]
     return [drawn("Deck", "roundedBox", c["dark"], (-1.15, 0.4), (2.4, 0.35), 8, corner=0.1),
             drawn("BoomPost", "roundedBox", c["tool"], (post_x, 0.95), (0.34, 1.2), 8, corner=0.1),
             drawn("Winch", "circle", STEEL, (post_x - 0.55, 0.85), (0.42, 0.42), 9),
             drawn("WinchDrum", "circle", c["dark"], (post_x - 0.55, 0.85), (0.2, 0.2), 10, outline=False),
-            arm(c), hook_body(c), fence(), ballast()]
+            arm(c), hook_body(c), fence()]
 
 
 def tool_component():
@@ -99,4 +93,4 @@ def tool_component():
 
 register("TowTruck", kind="towtruck", action="tt_attach", color="#2d7dd2", dark="#1f5ea3", tool="#ffd23f",
          drive="AllWheelDrive", sounds={"vehicle_action": "Audio/Tools/winch.ogg"}, tool_fn=tool, tool_component=tool_component,
-         mass=3.8, wheel_mass=0.6, radius=0.62, acceleration=100, max_speed=30)
+         mass=5.0, wheel_mass=0.6, radius=0.62, acceleration=125, max_speed=30)
