@@ -96,9 +96,15 @@ void runFrames(benchmark::State& state, Sky sky) {
     state.counters["triangles"] = static_cast<double>(s.renderer->stats().triangles);
 }
 
-void BM_FrameDry(benchmark::State& state) { runFrames(state, Sky::Dry); }
-void BM_FrameRain(benchmark::State& state) { runFrames(state, Sky::Rain); }
-void BM_FrameSnow(benchmark::State& state) { runFrames(state, Sky::Snow); }
+void BM_FrameDry(benchmark::State& state) {
+    runFrames(state, Sky::Dry);
+}
+void BM_FrameRain(benchmark::State& state) {
+    runFrames(state, Sky::Rain);
+}
+void BM_FrameSnow(benchmark::State& state) {
+    runFrames(state, Sky::Snow);
+}
 BENCHMARK(BM_FrameDry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSnow)->Unit(benchmark::kMillisecond);
