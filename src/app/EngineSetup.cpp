@@ -1,15 +1,25 @@
 #include "app/EngineSetup.h"
 
+#include <cstdlib>
+
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/HttpSystem.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
+#include "platform/SystemUrlOpener.h"
 #include "platform/TouchDispatcher.h"
 #include "platform/UISystem.h"
+#include "platform/WebBrowser.h"
 
 namespace wheelwise {
+
+std::string EngineSetupOptions::urlOpenerFromEnvironment() {
+    const char* program = std::getenv("WHEELWISE_URL_OPENER");
+    return program ? program : "";
+}
 
 EngineModules installEngineModules(platform::Engine& engine,
                                    const platform::ProjectSettings& settings,
@@ -28,6 +38,11 @@ EngineModules installEngineModules(platform::Engine& engine,
     //    `options.headless` says whether a sound device may be opened.
     engine.addModule<AudioSystem>(engine,
                                   options.headless ? AudioOutput::Headless : AudioOutput::Device);
+    // The network (polled at each frame's start) and the way out to the browser.
+    engine.addModule<HttpSystem>(nullptr, std::string("wheelwise/") + WHEELWISE_VERSION);
+    engine.addModule<WebBrowser>(
+        options.opener ? std::move(options.opener)
+                       : std::make_unique<SystemUrlOpener>(options.urlOpener, !options.headless));
 
     // 4. Drawing, last: it sees everything the frame did.
     if (options.target) {

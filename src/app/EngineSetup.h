@@ -5,6 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "platform/UrlOpener.h"
 
 namespace platform {
 class Engine;
@@ -26,6 +29,14 @@ struct EngineModules {
 struct EngineSetupOptions {
     bool headless = true;                            // no sound device, no window
     std::unique_ptr<platform::RenderTarget> target;  // where to draw (nullptr: no drawing)
+    // The program that opens web addresses (the address its one argument); empty: the
+    // desktop's (SDL_OpenURL), or none in a headless run. The game takes it from the
+    // WHEELWISE_URL_OPENER environment variable (urlOpenerFromEnvironment).
+    std::string urlOpener = urlOpenerFromEnvironment();
+    // Takes the place of the system's opener altogether (tests that watch what would open).
+    std::unique_ptr<platform::UrlOpener> opener;
+
+    [[nodiscard]] static std::string urlOpenerFromEnvironment();
 };
 
 EngineModules installEngineModules(platform::Engine& engine,

@@ -9,6 +9,7 @@
 
 #include "app/ContentLocator.h"
 #include "app/EngineSetup.h"
+#include "parental/ParentalSettings.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
@@ -64,6 +65,9 @@ int runGame(const Options& options, const char* argv0) {
         std::fprintf(stderr, "wheelwise: %s\n", error.c_str());
         return 1;
     }
+
+    // The grown-ups' corner: the gate's numbers, the web addresses, the catalogue's time-outs.
+    ParentalSettings::load(settings.section("parental"));
 
     InputScript script;
     script.setScreenSize(options.width, options.height);

@@ -3,6 +3,7 @@
 #include "frontend/Pause.h"
 #include "frontend/StartButton.h"
 #include "frontend/StateTransition.h"
+#include "parental/MoreApps.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -25,6 +26,8 @@ WHEELWISE_REGISTER(BackButtonController) {
     f.field("pauseObject", &BackButtonController::pauseObject);
     f.field("creditsObject", &BackButtonController::creditsObject);
     f.field("pScript", &BackButtonController::pScript);
+    f.field("moreApps", &BackButtonController::moreApps);
+    f.field("popupObjects", &BackButtonController::popupObjects);
 }
 
 namespace {
@@ -54,6 +57,15 @@ void BackButtonController::update() {
 void BackButtonController::pressBack() {
     if (visible(ageGateObject)) {
         ageGateObject.get()->callOperation("Deactivate", platform::OperationArg{});
+        return;
+    }
+    if (MoreApps* m = moreApps.get(); m && m->isOpen()) {
+        m->CancelMoreApps();
+        return;
+    }
+    for (auto it = popupObjects.rbegin(); it != popupObjects.rend(); ++it) {
+        if (!visible(*it)) continue;
+        hide(*it);
         return;
     }
     if (visible(settingsObject)) {

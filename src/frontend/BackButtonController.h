@@ -1,6 +1,9 @@
 // The device's back key (Escape on a desktop, the gamepad's B / Back / Start). The scene's
 // flags say what kind of scene this is; in the frame the key goes down it tries, in order:
 //  1. an open age gate: close it ("Deactivate" on the gate's object);
+//     then, on the parents' page, the catalogue of other apps if it is open (CancelMoreApps),
+//     else the last open of its pop-ups (`popupObjects`: language, keep in touch, the
+//     delete confirmation) is hidden;
 //  2. an open parents' page: close it with its privacy and feedback panels, and end the
 //     credits if they show ("EndCredits" on the credits' object);
 //  3. the job board: go to "Title" (and go on with 4);
@@ -12,12 +15,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
 namespace wheelwise {
 
+class MoreApps;
 class Pause;
 class StartButton;
 
@@ -33,6 +38,9 @@ public:
     platform::Ref<platform::Object> ageGateObject, settingsObject, privacyObject, feedbackObject,
         pauseObject, creditsObject;
     platform::Ref<Pause> pScript;
+    // The parents' page's catalogue and pop-ups, closed one at a time before the page itself.
+    platform::Ref<MoreApps> moreApps;
+    std::vector<platform::Ref<platform::Object>> popupObjects;
 
     // One press of the back key, as described above.
     void pressBack();

@@ -28,8 +28,6 @@ WHEELWISE_REGISTER(Pause) {
     f.op("ReturnHome", &Pause::ReturnHome);
 }
 
-namespace {}  // namespace
-
 void Pause::awake() {
     instance = this;
 }
@@ -49,8 +47,20 @@ void Pause::play(int sound) {
     if (auto clip = table->clip(static_cast<CollectibleSound>(sound))) src->play(clip);
 }
 
+void Pause::HoldPause(bool hold) {
+    held_ = hold;
+    if (hold || !pauseWanted_) return;
+    pauseWanted_ = false;
+    if (engine().clock().timeScale() == 1.0f) PauseGame();
+}
+
 void Pause::PauseGame() {
     auto& clock = engine().clock();
+    if (clock.timeScale() == 1.0f && held_) {
+        if (!pauseWanted_) platform::Log::info("Pause: kept until the vehicle change is done");
+        pauseWanted_ = true;
+        return;
+    }
     if (clock.timeScale() == 1.0f) {
         clock.setTimeScale(0);
         play(static_cast<int>(CollectibleSound::job_collect));

@@ -1,6 +1,10 @@
 #include "frontend/SceneControllerTitle.h"
 
+#include "parental/AgeGate.h"
+#include "parental/ParentalSettings.h"
+#include "parental/Platform.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
 #include "platform/Selectable.h"
 #include "platform/UIButton.h"
 #include "platform/UIScrollArea.h"
@@ -25,6 +29,9 @@ WHEELWISE_REGISTER(SceneControllerTitle) {
     f.field("gameObjectFeedback", &SceneControllerTitle::gameObjectFeedback);
     f.field("gameObjectPrivacyPolicy", &SceneControllerTitle::gameObjectPrivacyPolicy);
     f.field("scrollRectPrivacyPolicy", &SceneControllerTitle::scrollRectPrivacyPolicy);
+    f.field("ageGate", &SceneControllerTitle::ageGate);
+    f.op("OpenCOPPA_Link", &SceneControllerTitle::OpenCOPPA_Link);
+    f.op("OpenAgeGateCOPPA", &SceneControllerTitle::OpenAgeGateCOPPA);
     f.op("CloseFeedback", &SceneControllerTitle::CloseFeedback);
     f.op("ClosePrivacyPolicy", &SceneControllerTitle::ClosePrivacyPolicy);
     f.op("FocusHome", &SceneControllerTitle::FocusHome);
@@ -45,8 +52,31 @@ void SceneControllerTitle::ClosePrivacyPolicy() {
     if (platform::Object* o = gameObjectPrivacyPolicy.get()) o->setActive(false);
 }
 
+void SceneControllerTitle::OpenCOPPA_Link() {
+    Platform::OpenURL(engine(), ParentalSettings::current().certifierPage);
+}
+
+void SceneControllerTitle::OpenAgeGateCOPPA() {
+    AgeGate* gate = ageGate.get();
+    if (!gate) {
+        platform::Log::warning(
+            "SceneControllerTitle: no age gate in front of the certifier's link");
+        return;
+    }
+    platform::Ref<SceneControllerTitle> self(this);
+    gate->Activate(
+        [self] {
+            if (SceneControllerTitle* t = self.get()) t->OpenCOPPA_Link();
+        },
+        {}, {});
+}
+
 void SceneControllerTitle::FocusHome() {
     if (platform::Selectable* s = buttonStart.get()) s->Select();
+}
+
+void SceneControllerTitle::FocusParentsPage() {
+    if (platform::Selectable* s = buttonParentsPage.get()) s->Select();
 }
 
 }  // namespace wheelwise

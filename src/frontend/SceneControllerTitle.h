@@ -1,7 +1,8 @@
 // The title scene's controller: the scene's one `instance` (other parts test it to learn
-// whether the title is the loaded scene), the title's controls, and the closing of the
-// feedback and privacy panels. The parents' page, the age gate and the more-apps catalogue
-// open their panels themselves and call the Focus operations when they hand control back.
+// whether the title is the loaded scene), the title's controls, the closing of the feedback
+// and privacy panels, and the privacy certifier's link. The parents' page, the age gate and
+// the more-apps catalogue open their panels themselves and call the Focus operations when
+// they hand control back.
 #pragma once
 
 #include "platform/Component.h"
@@ -15,6 +16,8 @@ class UIScrollArea;
 
 namespace wheelwise {
 
+class AgeGate;
+
 class SceneControllerTitle : public platform::Component {
 public:
     // The controller of the loaded title scene (empty once its scene is gone).
@@ -27,18 +30,24 @@ public:
         buttonBackCredits;
     platform::Ref<platform::Object> gameObjectFeedback, gameObjectPrivacyPolicy;
     platform::Ref<platform::UIScrollArea> scrollRectPrivacyPolicy;
+    // The gate in front of the certifier's link (a child can reach the title).
+    platform::Ref<AgeGate> ageGate;
 
     void CloseFeedback();
     void ClosePrivacyPolicy();
+    // The privacy certifier's page on the maker, in the browser (ParentalSettings).
+    void OpenCOPPA_Link();
+    // The title's seal: the age gate first, a pass opens the certifier's page.
+    void OpenAgeGateCOPPA();
 
-    // A panel hands the control focus back. Home puts it on the start button, so a keyboard
-    // or gamepad player can go on at once; the panels of the parents' corner have no focus
-    // of their own yet.
+    // A panel hands the control focus back. Home puts it on the start button, the parents'
+    // page on its first button, so a keyboard or gamepad player can go on at once; the other
+    // panels take their focus themselves when they open.
     void FocusHome();
     void FocusMoreApps() {}
     void FocusAgeGateSettings() {}
     void FocusAgeGateMoreApps() {}
-    void FocusParentsPage() {}
+    void FocusParentsPage();
     void FocusFeedback() {}
     void FocusPrivacyPolicy() {}
     void FocusCredits() {}

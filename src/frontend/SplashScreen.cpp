@@ -33,7 +33,9 @@ platform::Object* animatorObject(const platform::Ref<platform::Animator>& a) {
 }  // namespace
 
 void SplashScreen::start() {
-    platform::Log::setEnabled(true);
+    // Developers' builds show the log from here on; a release build keeps it off unless the
+    // player asked for it (--log), so nothing is written where nobody reads it.
+    if (kSwitchesLogOn) platform::Log::setEnabled(true);
     shownSince_ = engine().clock().time();
 }
 

@@ -1,6 +1,7 @@
 // The splash: two logos, one after the other. The first touch (or the end of the first logo's
 // time) cuts the first logo short and starts the second, with its sound; the second touch (or
-// the end of the second logo's time) goes to "Title". The splash also switches the log on.
+// the end of the second logo's time) goes to "Title". In a debug build the splash also switches
+// the log on (a release build logs only with --log).
 //
 // Touches are taps on the splash's touch areas: world colliders (upCollide, qnCollide,
 // vexCollide) under the primary pointer, found through the physics world and the main camera.
@@ -17,6 +18,11 @@ namespace wheelwise {
 
 class SplashScreen : public platform::Component {
 public:
+#ifdef NDEBUG
+    static constexpr bool kSwitchesLogOn = false;
+#else
+    static constexpr bool kSwitchesLogOn = true;
+#endif
     platform::Ref<platform::Animator> quillon;   // the first logo's animation (the studio's)
     platform::Ref<platform::Animator> vex;       // the second logo's (the game's); trigger "Intro"
     platform::Ref<platform::Object> upCollide;   // touch area, off once the second logo starts

@@ -155,14 +155,27 @@ void Collectible::start() {
         tips_ = t->getComponent<CollectibleText>();
 }
 
-void Collectible::onEnable() {
+bool Collectible::wantedNow() const {
     platform::Object* sitePoint = jobSitePosition.get();
-    if (!sitePoint) return;
+    if (!sitePoint) return true;
     const JobSite* site = sitePoint->getComponent<JobSite>();
     const SiteMission* job = site ? site->activeMission.get() : nullptr;
-    const bool forThisVehicle = job && job->jobVehicle == VehicleSwitch::currentVehicle;
-    if (platform::Object* h = highlightedObj.get()) h->setActive(forThisVehicle);
-    disabledHighlight = !forThisVehicle;
+    // A site keeps its last job as the active one once all are done: that one is over.
+    return job && site->isListed(job) && job->jobVehicle == VehicleSwitch::currentVehicle;
+}
+
+void Collectible::onEnable() {
+    if (!jobSitePosition) return;
+    RefreshHighlight();
+}
+
+void Collectible::RefreshHighlight() {
+    const bool wanted = wantedNow();
+    if (platform::Object* h = highlightedObj.get()) h->setActive(wanted);
+    disabledHighlight = !wanted;
+    // A delivered job's things (back when the level is played again, or the ones left over)
+    // do not point the child at a job that takes nothing more.
+    if (!wanted) removeHintArrow();
 }
 
 void Collectible::onDisable() {
@@ -309,7 +322,7 @@ platform::Sequence Collectible::prepareHintArrow() {
     preparingHint_ = true;
     co_await platform::seconds(0.5);
     preparingHint_ = false;
-    if (holding || !enableHintArrow || hintArrow_) co_return;
+    if (holding || !enableHintArrow || hintArrow_ || !wantedNow()) co_return;
     // The level's marker says the level shows arrows; the arrow itself is one template.
     if (!hintTemplate_) co_return;
     const platform::Vec3 p = object().position();

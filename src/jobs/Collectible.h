@@ -151,6 +151,12 @@ public:
     void ResetPosition();
     // Speaks the hint of this kind from the level's tips table.
     void CallText();
+    // Whether the job its site is on is one for the vehicle in use: only then does it show its
+    // outline and get a hint arrow. Nothing is wanted from a site whose jobs are all done; a
+    // collectible with no site is always wanted.
+    [[nodiscard]] bool wantedNow() const;
+    // Its site moved on to another job: outline and arrow follow (see wantedNow).
+    void RefreshHighlight();
 
     // The current hint arrow, or nullptr.
     [[nodiscard]] platform::Object* hintArrow() const { return hintArrow_.get(); }

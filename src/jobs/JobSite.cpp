@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/NewTextBoxMessage.h"
+#include "jobs/Collectible.h"
 #include "jobs/SiteComplete.h"
 #include "jobs/SiteMission.h"
 #include "jobs/SiteProgress.h"
@@ -153,6 +154,7 @@ void JobSite::RefreshList(bool resetBubble) {
     }
     if (missions.empty()) {
         showCompleteSite();
+        refreshCollectibles();
         return;
     }
     setJobArea(activeMission.get(), false);
@@ -183,11 +185,19 @@ void JobSite::RefreshList(bool resetBubble) {
         platform::setActiveIfSet(m->deactivateOnSetupOther, false);
     }
     setJobArea(activeMission.get(), true);
+    refreshCollectibles();
     if (resetBubble) {
         setupBubble();
     } else {
         startSequence("Bubble", bubbleLater());
     }
+}
+
+void JobSite::refreshCollectibles() {
+    // Once per change of job, not per frame: the collectibles brought here say whether the
+    // job now wants them.
+    for (Collectible* c : engine().findObjectsOfType<Collectible>())
+        if (c->jobSitePosition.get() == &object()) c->RefreshHighlight();
 }
 
 platform::Sequence JobSite::bubbleLater() {

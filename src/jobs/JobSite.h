@@ -88,6 +88,7 @@ private:
     void restoreProgress();
     void setupBubble();
     void showCompleteSite();
+    void refreshCollectibles();
     static void setJobArea(SiteMission* m, bool on);
     void startJobText(SiteMission* m);
     void startVehicleDone();

@@ -45,6 +45,10 @@ struct DrawItem {
     bool italic = false;
     bool rich = false;  // the text has markup (<b>, <i>, <color=…>, <size=…>; see RichText.h)
     TextVAlign valign = TextVAlign::Middle;
+    // With fitHeight > 0 (and a wrap width) the text shrinks, down to minFontSize at most, until
+    // its lines fit fitHeight (same units as fontSize).
+    float fitHeight = 0;
+    float minFontSize = 0;
     // Screen items: drawn only inside this rectangle (same units as the item) when hasClip.
     bool hasClip = false;
     Vec2 clipMin{}, clipMax{};

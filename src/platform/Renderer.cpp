@@ -127,6 +127,7 @@ Renderer::~Renderer() {
     for (Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
     stretched_.clear();
     layouts_.clear();
+    fittedSizes_.clear();
     fonts_.reset();
     textures_.reset();
     target_.reset();
@@ -329,6 +330,9 @@ void Renderer::draw() {
                       [this](const auto& kv) { return kv.second.lastUse + 2 < frame_; });
     if (layouts_.size() > kMaxLayouts)
         std::erase_if(layouts_, [this](const auto& kv) { return kv.second->lastUse + 2 < frame_; });
+    if (fittedSizes_.size() > kMaxLayouts)
+        std::erase_if(fittedSizes_,
+                      [this](const auto& kv) { return kv.second.lastUse + 2 < frame_; });
 }
 
 void Renderer::render() {
@@ -626,11 +630,43 @@ const TextBlockLayout& Renderer::layout(const DrawItem& d, int px, float wrapPx)
     return it->second->block;
 }
 
+int Renderer::fittedSize(const DrawItem& d, int px, float wrapPx, float heightPx, int minPx) {
+    layoutKey_.assign(d.text);
+    layoutKey_ += '\x1f';
+    for (int v : {px, static_cast<int>(std::lround(wrapPx)),
+                  static_cast<int>(std::lround(heightPx)), minPx}) {
+        layoutKey_ += std::to_string(v);
+        layoutKey_ += '/';
+    }
+    layoutKey_ += d.bold ? 'b' : '-';
+    layoutKey_ += d.italic ? 'i' : '-';
+    layoutKey_ += d.rich ? 'r' : '-';
+    auto it = fittedSizes_.find(layoutKey_);
+    if (it == fittedSizes_.end()) {
+        TextLayoutRequest req;
+        req.text = &d.text;
+        req.rich = d.rich;
+        req.px = px;
+        req.bold = d.bold;
+        req.italic = d.italic;
+        req.wrapPx = wrapPx;
+        req.align = d.align;
+        it = fittedSizes_.emplace(layoutKey_, FittedSize{fitText(*fonts_, req, heightPx, minPx).px})
+                 .first;
+    }
+    it->second.lastUse = frame_;
+    return it->second.px;
+}
+
 void Renderer::drawText(const DrawItem& d, Vec2 anchor, float scale) {
     if (d.text.empty() || d.fill.a <= 0 || !fonts_->available()) return;
-    const int px = std::clamp(static_cast<int>(std::lround(d.fontSize * scale)), 1, 512);
+    int px = std::clamp(static_cast<int>(std::lround(d.fontSize * scale)), 1, 512);
     if (d.fontSize * scale < 0.5f) return;  // too small to read
     const float wrapPx = d.wrapWidth > 0 ? d.wrapWidth * scale : 0.0f;
+    if (d.fitHeight > 0 && wrapPx > 0) {
+        const int minPx = std::clamp(static_cast<int>(std::lround(d.minFontSize * scale)), 1, px);
+        px = fittedSize(d, px, wrapPx, d.fitHeight * scale, minPx);
+    }
     const TextBlockLayout& block = layout(d, px, wrapPx);
     const float share =
         d.align == TextAlign::Left ? 0.0f : (d.align == TextAlign::Center ? 0.5f : 1.0f);
@@ -786,6 +822,10 @@ bool Renderer::saveScreenshot(const std::string& path) {
 
 bool Renderer::addPicture(const std::string& name, const void* bytes, std::size_t size) {
     return textures_->addEncoded(name, bytes, size);
+}
+
+void Renderer::removePicture(const std::string& name) {
+    textures_->remove(name);
 }
 
 Vec2 Renderer::pictureSize(const std::string& name) {

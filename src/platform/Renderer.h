@@ -108,6 +108,8 @@ public:
     // --- pictures and text ---------------------------------------------------------------------
     // Makes a picture from encoded bytes (PNG, JPEG) that items can name like a file.
     bool addPicture(const std::string& name, const void* bytes, std::size_t size);
+    // Forgets a picture made from bytes (items naming it draw nothing, logged once).
+    void removePicture(const std::string& name);
     // Pixel size of a picture; (0, 0) when it cannot be loaded.
     [[nodiscard]] Vec2 pictureSize(const std::string& name);
     // Size in pixels of text laid out as a Text item would be at `px` pixels per unit.
@@ -163,6 +165,8 @@ private:
                Color cb);
     void drawText(const DrawItem& item, Vec2 anchorPx, float scale);
     const TextBlockLayout& layout(const DrawItem& item, int px, float wrapPx);
+    // The size a shrink-to-fit text is drawn at (found once, then kept with its text).
+    int fittedSize(const DrawItem& item, int px, float wrapPx, float heightPx, int minPx);
     void useTexture(void* texture);
     void untextured(bool opaque);
     void copyTexture(void* texture, const SDL_FRect& dst, double angle, bool mirrored, Color c,
@@ -199,6 +203,11 @@ private:
     bool pendingPixels_ = false;
     std::unordered_set<std::string> unknownLayers_;
     std::unordered_map<std::string, std::unique_ptr<CachedLayout>> layouts_;
+    struct FittedSize {
+        int px = 0;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, FittedSize> fittedSizes_;
     std::unordered_map<std::uint64_t, CachedTriangles> triangleCache_;
     std::string layoutKey_;
     std::uint64_t frame_ = 0;

@@ -125,6 +125,9 @@ void Rigidbody2D::placeAtObject() {
     if (!body_) return;
     const float angle = nearestAngle(body_->GetAngle(), object().rotation());
     body_->SetTransform(physics::toB2(object().position().xy()), angle);
+    // Put somewhere new, it must meet what is there: a sleeping body's contacts (and the
+    // trigger areas it was put into) are not looked at until it wakes.
+    body_->SetAwake(true);
     pose_.reset(fromB2(body_->GetPosition()), angle);
     pose_.version = object().chainVersion();
     // The colliders' shapes follow the object's scale and their places below it.

@@ -70,8 +70,36 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         std::string text;
         float width;
     };
+    auto sameStyle = [&](std::size_t a, std::size_t b) {
+        const TextSpan& x = spans[a];
+        const TextSpan& y = spans[b];
+        return pxOf(x) == pxOf(y) && x.bold == y.bold && x.italic == y.italic &&
+               x.hasColor == y.hasColor && (!x.hasColor || x.color == y.color);
+    };
     std::vector<std::vector<Piece>> lines(1);
     std::vector<float> widths(1, 0.0f);
+    // The width the line will have once drawn with `next` on its end: its pieces merged into
+    // runs and measured whole, as below (kerning across words makes that differ from the sum
+    // of the pieces by a few pixels).
+    std::string run;
+    auto drawnWidth = [&](const std::vector<Piece>& line, const Piece& next) {
+        float width = 0;
+        run.clear();
+        std::size_t runSpan = 0;
+        auto add = [&](const Piece& p) {
+            if (!run.empty() && !sameStyle(runSpan, p.span)) {
+                const TextSpan& rs = spans[runSpan];
+                width += static_cast<float>(fonts.measure(run, pxOf(rs), rs.bold, rs.italic));
+                run.clear();
+            }
+            if (run.empty()) runSpan = p.span;
+            run += p.text;
+        };
+        for (const Piece& p : line) add(p);
+        add(next);
+        const TextSpan& rs = spans[runSpan];
+        return width + static_cast<float>(fonts.measure(run, pxOf(rs), rs.bold, rs.italic));
+    };
     const std::vector<Token> tokens = tokenize(spans);
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const Token& t = tokens[k];
@@ -83,8 +111,11 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         const TextSpan& s = spans[t.span];
         const float w = static_cast<float>(fonts.measure(t.text, pxOf(s), s.bold, s.italic));
         auto& line = lines.back();
+        // The sum of the pieces decides, unless it is too close to the width to tell.
+        const float sum = widths.back() + w;
+        const bool close = sum > req.wrapPx * 0.9f && sum < req.wrapPx * 1.1f;
         if (req.wrapPx > 0 && t.kind == Token::Word && !line.empty() &&
-            widths.back() + w > req.wrapPx) {
+            (close ? drawnWidth(line, Piece{t.span, t.text, w}) > req.wrapPx : sum > req.wrapPx)) {
             // Break before this word; the spaces at the end of the line do not count.
             while (!line.empty() && line.back().text.find_first_not_of(' ') == std::string::npos) {
                 widths.back() -= line.back().width;
@@ -147,7 +178,8 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
     block.lines = static_cast<int>(lines.size());
     block.height = y;
     block.width = req.wrapPx > 0 ? req.wrapPx : 0;
-    for (float w : lineWidths) block.width = std::max(block.width, w);
+    for (float w : lineWidths) block.widestLine = std::max(block.widestLine, w);
+    block.width = std::max(block.width, block.widestLine);
     const float share =
         req.align == TextAlign::Left ? 0.0f : (req.align == TextAlign::Center ? 0.5f : 1.0f);
     for (std::size_t l = 0; l < lineWidths.size(); ++l) {
@@ -156,6 +188,43 @@ TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& req) {
         for (std::size_t r = lineStart[l]; r < end; ++r) block.runs[r].x += shift;
     }
     return block;
+}
+
+bool fitsBox(const TextBlockLayout& block, float widthPx, float heightPx) noexcept {
+    // Half a pixel of slack: sizes and widths are rounded to whole pixels on the way.
+    if (widthPx > 0 && block.widestLine > widthPx + 0.5f) return false;
+    return block.height <= heightPx + 0.5f;
+}
+
+TextFit fitText(FontCache& fonts, TextLayoutRequest req, float heightPx, int minPx) {
+    const int top = std::max(req.px, 1);
+    const int bottom = std::clamp(minPx, 1, top);
+    auto tryAt = [&](int px) {
+        req.px = px;
+        TextFit f;
+        f.px = px;
+        f.block = layoutText(fonts, req);
+        f.fits = fitsBox(f.block, req.wrapPx, heightPx);
+        return f;
+    };
+    TextFit best = tryAt(top);
+    if (best.fits || top == bottom) return best;
+    TextFit low = tryAt(bottom);
+    if (!low.fits) return low;
+    // low fits, top does not: narrow the gap between them.
+    int lo = bottom, hi = top;
+    best = std::move(low);
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        TextFit f = tryAt(mid);
+        if (f.fits) {
+            lo = mid;
+            best = std::move(f);
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Lays text out in lines of styled runs, in pixels: rich-text spans, '\n' line breaks, word
 // wrap at a width, per-line alignment. The renderer caches the result by text and style, so
-// a label is laid out once, not every frame.
+// a label is laid out once, not every frame. fitText finds the size at which a text fits a
+// box, for labels that shrink their text to fit (UIText.bestFit).
 #pragma once
 
 #include <string>
@@ -24,7 +25,8 @@ struct TextRunLayout {
 
 struct TextBlockLayout {
     std::vector<TextRunLayout> runs;
-    float width = 0, height = 0;
+    float width = 0, height = 0;  // width: the wrap width, or the widest line if wider
+    float widestLine = 0;         // a word longer than the wrap width makes this exceed it
     int lines = 0;
 };
 
@@ -38,5 +40,22 @@ struct TextLayoutRequest {
 };
 
 [[nodiscard]] TextBlockLayout layoutText(FontCache& fonts, const TextLayoutRequest& request);
+
+// Whether a laid-out block lies inside a box of `widthPx` (0: any width) by `heightPx`.
+[[nodiscard]] bool fitsBox(const TextBlockLayout& block, float widthPx, float heightPx) noexcept;
+
+struct TextFit {
+    int px = 0;         // the size chosen
+    bool fits = false;  // false: it overflows even at the smallest size allowed
+    TextBlockLayout block;
+};
+
+// The largest whole pixel size from request.px down to minPx at which the text, wrapped at
+// request.wrapPx, fits in heightPx: no line wider than the wrap width (so a word too long for
+// the box shrinks the text too) and the lines no taller than the box. When none does, the
+// layout at minPx with fits false. Sizes in between are tried by halving (about five layouts
+// for a range of 30 px); callers keep the result.
+[[nodiscard]] TextFit fitText(FontCache& fonts, TextLayoutRequest request, float heightPx,
+                              int minPx);
 
 }  // namespace platform

@@ -339,18 +339,23 @@ void UISystem::submitScreenItems(DrawList& out) {
     if (focusNode && focusByKeys_ && focusRingWidth > 0 && focus->isInteractable() &&
         focusNode->alpha > 0) {
         const UIFrame& f = focusNode->frame;
-        const float pad = focusRingWidth * 1.5f;
+        // Clear of the control's own outline, the band's middle this far outside it.
+        const float pad = focusRingWidth * 0.5f + focusRingEdge + 3;
         const Vec2 size = f.rect.size() + Vec2{2 * pad, 2 * pad};
         const Affine2 centre =
             f.toCanvas * Affine2{1, 0, 0, 1, f.rect.center().x, f.rect.center().y};
+        const float corner = std::min(size.x, size.y) * 0.2f;
         out.begin(focusNode->layer, 0, DrawSpace::Screen);
-        DrawItem& d = out.roundedBox(centre, size, std::min(size.x, size.y) * 0.2f, {0, 0, 0, 0},
-                                     focusRingColor.withAlpha(focusRingColor.a * focusNode->alpha),
-                                     focusRingWidth);
-        d.screenScale = focusNode->scale;
-        d.hasClip = focusNode->clipped;
-        d.clipMin = focusNode->clip.min;
-        d.clipMax = focusNode->clip.max;
+        auto band = [&](Color c, float width) {
+            DrawItem& d = out.roundedBox(centre, size, corner, {0, 0, 0, 0},
+                                         c.withAlpha(c.a * focusNode->alpha), width);
+            d.screenScale = focusNode->scale;
+            d.hasClip = focusNode->clipped;
+            d.clipMin = focusNode->clip.min;
+            d.clipMax = focusNode->clip.max;
+        };
+        if (focusRingEdge > 0) band(focusRingEdgeColor, focusRingWidth + 2 * focusRingEdge);
+        band(focusRingColor, focusRingWidth);
     }
 }
 

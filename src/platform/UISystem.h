@@ -45,8 +45,12 @@ public:
     UISystem& operator=(const UISystem&) = delete;
 
     float dragThreshold = 12;  // screen pixels a press moves before a scroll area takes it
+    // The ring shown round a control focused by keys or a gamepad: a bright band with a dark
+    // edge on both sides, so it shows on light panels and on dark ones alike.
     Color focusRingColor{1.0f, 0.78f, 0.1f, 1};
-    float focusRingWidth = 6;  // canvas units; 0 hides the ring shown for key / gamepad focus
+    Color focusRingEdgeColor{0.17f, 0.13f, 0.2f, 1};
+    float focusRingWidth = 12;  // canvas units of the bright band; 0 hides the ring
+    float focusRingEdge = 3;    // canvas units of dark on each side of it
 
     void pointerPhase() override;
     void submitScreenItems(DrawList& out) override;

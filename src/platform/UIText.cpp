@@ -14,6 +14,8 @@ WHEELWISE_REGISTER(UIText) {
     f.field("bold", &UIText::bold);
     f.field("italic", &UIText::italic);
     f.field("richText", &UIText::richText);
+    f.field("bestFit", &UIText::bestFit);
+    f.field("minFontSize", &UIText::minFontSize);
     f.op("SetText", &UIText::SetText);
 }
 
@@ -39,6 +41,10 @@ void UIText::drawUI(DrawList& out, const UIDrawContext& ctx) {
     d.italic = italic;
     d.rich = richText;
     d.wrapWidth = wrap ? std::max(r.size().x * k, 1.0f) : 0.0f;
+    if (bestFit && wrap) {
+        d.fitHeight = std::max(r.size().y * k, 1.0f);
+        d.minFontSize = std::min(minFontSize, fontSize) * k;
+    }
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 // middle or bottom, wrapped at the rectangle's width when `wrap` is on. With `richText` on,
 // the markup of RichText.h (<b>, <i>, <color=…>, <size=…>) styles parts of it.
 // The font is the project's (render.font) or DejaVu Sans; fontSize is in canvas units.
+// With `bestFit` (and `wrap`) a text too long for the rectangle is drawn smaller, at the
+// largest size down to `minFontSize` at which it fits; below that it overflows. The size
+// is found once per text and screen size (the renderer keeps it), not every frame.
 #pragma once
 
 #include <string>
@@ -31,6 +34,8 @@ public:
     bool bold = false;
     bool italic = false;
     bool richText = true;
+    bool bestFit = false;
+    float minFontSize = 24;  // canvas units; the smallest size bestFit shrinks to
 
     void SetText(const std::string& value) { text = value; }
 

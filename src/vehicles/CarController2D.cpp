@@ -1,5 +1,6 @@
 #include "vehicles/CarController2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/UISlider.h"
 #include "tools/Bulldozer.h"
 #include "vehicles/ActionButton.h"
+#include "vehicles/VFXCanvas.h"
 #include "vehicles/VehicleSounds.h"
 #include "vehicles/VehicleSwitch.h"
 
@@ -87,6 +89,14 @@ constexpr float kMudReturn = 30;         // seconds before a mud wiper button go
 constexpr float kWaterReturn = 8;        // the same after water
 constexpr float kBrakeMass = 1000;       // a braking wheel grows heavy towards this mass
 constexpr float kStopMass = 450;         // ... and above this its sideways roll is stopped
+constexpr float kHoldSpeed = 1;          // a braking vehicle slower than this is held
+constexpr float kParkedRoll = 3;         // one never driven is held unless it rolls faster
+// The parking brake holds a wheel on a slope (flat ground has nothing to roll down, and there a
+// hard shove, a wrecking ball's swing or a push, still rolls the vehicle instead of tipping it
+// over locked wheels), with four times the torque half the vehicle's weight puts on its rim.
+constexpr float kHoldSlope = 0.05f;  // the sine of the gentlest slope held (3 degrees)
+constexpr float kHoldMargin = 4;
+constexpr float kGravity = 9.81f;
 enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
 }  // namespace
@@ -174,6 +184,7 @@ void CarController2D::setupWheel(Wheel& w, platform::Object* wheelObj, WheelTyp 
     w.collider = wheelObj->getComponent<platform::CircleCollider2D>();
     w.wheel = wheelObj->getComponent<Wheel2D>();
     w.DefaultMass = w.body ? w.body->mass() : 0;
+    w.hinge = wheelObj->getComponent<platform::HingeJoint2D>();
     w.WheelPivot = wheelObj->parent();
     if (Wheel2D* wc = w.wheel.get()) {
         wc->WheelType = type;
@@ -216,6 +227,13 @@ void CarController2D::start() {
             if (o) o->setParent(&root);
     }
     startingMaxSpeed_ = MaxSpeed;
+    // Everything that rolls on the two wheels: the rig's bodies as they stand now.
+    float mass = 0;
+    for (auto* rb : root.getComponentsInChildren<platform::Rigidbody2D>(true)) mass += rb->mass();
+    float radius = 0;
+    for (const Wheel* w : {&FrontWheel, &BackWheel})
+        if (const auto* c = w->collider.get()) radius = std::max(radius, c->radius());
+    holdTorque_ = kHoldMargin * 0.5f * mass * kGravity * radius;
     // The sound players below the body are switched on only after the body wakes, so the
     // engine starts here, and again each time the vehicle is switched back on.
     startEngineLoop();
@@ -304,6 +322,15 @@ void CarController2D::fixedUpdate() {
             if (auto* wb = w->body.get(); wb && wb->mass() != w->DefaultMass)
                 wb->setMass(w->DefaultMass);
     }
+    // Nobody drives it: a braking vehicle has its wheels held once nearly still, one nobody
+    // has driven yet (the slider untouched since the level began) as long as it does not roll
+    // fast; so neither rolls off a slope it was stopped on, put down on or knocked onto. Its
+    // speed along its own length counts: landing it falls fast but rolls slowly, and a vehicle
+    // shoved along rolls on until it slows down.
+    const float rolling = std::fabs(localForwardSpeed());
+    const bool hold = space != 0 ? rolling < kHoldSpeed : vertical == 0 && rolling < kParkedRoll;
+    holdWheel(FrontWheel, hold);
+    holdWheel(BackWheel, hold);
 
     if (AngularVelocityControl) tiltAndDeadZone(dt);
     LimitVelocity(dt);
@@ -363,7 +390,8 @@ float CarController2D::localForwardSpeed() const {
 
 void CarController2D::AddWheelForce(Wheel& w, Vec2 forceTo, float input) {
     platform::Rigidbody2D* wb = w.body.get();
-    if (!wb) return;
+    // A parked wheel is held: the input kept from before the brake does not push it on.
+    if (!wb || w.parked) return;
     if (AutoBrake) {
         const float v = localForwardSpeed();
         if (std::fabs(v) > 5 && ((input < 0 && v > 0) || (input > 0 && v < 0))) {
@@ -382,7 +410,7 @@ void CarController2D::AddWheelTorque(Wheel& w, float input, float dt) {
     if (!wb) return;
     const float radius = w.collider ? w.collider->radius() : 0;
     w.CurWheelTorque = radius * wb->angularVelocity() * -0.054f;
-    if (input == 0) return;
+    if (input == 0 || w.parked) return;
     if (AutoBrake) {
         const float v = localForwardSpeed();
         if (std::fabs(v) > 2.5f && ((input < 0 && v > 0) || (input > 0 && v < 0))) return;
@@ -400,10 +428,29 @@ void CarController2D::Break(Wheel& w) {
     const float dt = engine().clock().fixedDeltaTime();
     if (w.IsGrounded) {
         wb->addForce(-wb->velocity() * BrakingForce);
-        wb->setMass(platform::lerp(wb->mass(), kBrakeMass, dt * 0.25f));
-        if (wb->mass() > kStopMass) wb->setVelocity({0, wb->velocity().y});
+        // A parked wheel is held by its hinge instead: a wheel a thousand times heavier than
+        // its pivot would turn the pivot rather than be held by it.
+        if (!w.parked) {
+            wb->setMass(platform::lerp(wb->mass(), kBrakeMass, dt * 0.25f));
+            if (wb->mass() > kStopMass) wb->setVelocity({0, wb->velocity().y});
+        }
     }
     wb->setAngularVelocity(platform::lerp(wb->angularVelocity(), 0, dt * BrakingForce * 0.25f));
+}
+
+void CarController2D::holdWheel(Wheel& w, bool hold) {
+    // The wheel's hinge motor at speed 0 is the parking brake: it keeps the wheel from turning
+    // on its pivot inside the physics step (setting the spin to 0 before it is not enough on a
+    // slope). Only a wheel on the ground is held; the hinge is left alone otherwise.
+    platform::HingeJoint2D* hinge = w.hinge.get();
+    const bool want = hold && w.IsGrounded && std::fabs(w.VectorForce.y) > kHoldSlope;
+    if (!hinge || want == w.parked) return;
+    w.parked = want;
+    if (want) {
+        hinge->setMotor({0, holdTorque_});
+        if (auto* wb = w.body.get()) wb->setMass(w.DefaultMass);
+    }
+    hinge->setUseMotor(want);
 }
 
 void CarController2D::tiltAndDeadZone(float dt) {
@@ -524,8 +571,14 @@ platform::Sequence CarController2D::ReturnState(float wait) {
     ActionButton* button = actionButton.get();
     ActionType own{};
     if (button && button->CurrentState() == ActionType::all_wash &&
-        timedReturnAction(vehicleID, own))
+        timedReturnAction(vehicleID, own)) {
         button->ChangeState(own, false, false);
+        // The button no longer wipes: the drops (or the mud) must not stay on the screen.
+        platform::Object* shown = vfxCanvas.get();
+        if (VFXCanvas* overlay =
+                shown && shown->activeInHierarchy() ? shown->getComponent<VFXCanvas>() : nullptr)
+            overlay->RunOff();
+    }
 }
 
 // --- reset -----------------------------------------------------------------------------------

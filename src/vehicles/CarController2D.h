@@ -29,6 +29,7 @@ class UISlider;
 class UIButton;
 class Rigidbody2D;
 class CircleCollider2D;
+class HingeJoint2D;
 }  // namespace platform
 
 namespace wheelwise {
@@ -60,6 +61,8 @@ public:
         platform::Ref<platform::Rigidbody2D> body;
         platform::Ref<platform::CircleCollider2D> collider;
         platform::Ref<Wheel2D> wheel;
+        platform::Ref<platform::HingeJoint2D> hinge;
+        bool parked = false;  // its hinge motor holds it still (see the physics step)
     };
 
     // --- scene settings and state, in the order the game names them ----------------------
@@ -161,6 +164,7 @@ private:
     void driveWheels(float dt);
     void AddWheelForce(Wheel& w, platform::Vec2 forceTo, float input);
     void AddWheelTorque(Wheel& w, float input, float dt);
+    void holdWheel(Wheel& w, bool hold);
     void tiltAndDeadZone(float dt);
     void AddAngularForce(float input);
     void LimitVelocity(float dt);
@@ -175,6 +179,7 @@ private:
     platform::Sequence ReturnState(float wait);
 
     float startingMaxSpeed_ = 30;
+    float holdTorque_ = 0;  // N*m of each wheel's parking brake (see the physics step)
     platform::Ref<VehicleSounds> vSounds_;
     platform::Ref<platform::Rigidbody2D> rb_;
     float deathTimer_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/SpringJoint2D.h"
 #include "vehicles/CarController2D.h"
 #include "vehicles/DoIgnoreDrag.h"
+#include "vehicles/VehiclePart.h"
 
 namespace wheelwise {
 
@@ -91,7 +92,9 @@ void DragRigidbody2D::touchDown() {
     Collectible* col = componentOnBody<Collectible>(*collider);
     hit_.collectible = col;
     if (col) col->holding = true;
-    if (collider->object().compareTag("Player")) return;
+    // The vehicle is driven, never carried: none of its pieces starts a drag (only its body
+    // is tagged "Player"; a finger on a wheel or on the cab's tap area finds those first).
+    if (collider->object().compareTag("Player") || isVehiclePart(*collider)) return;
     if (col) liftTreatment(*col);
 
     platform::Rigidbody2D* body = hit_.body.get();

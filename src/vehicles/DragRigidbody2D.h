@@ -11,10 +11,11 @@
 // ("FadeOut", "NoOutline").
 //
 // Never picked up: nothing under the finger, a trigger area, an object with DoIgnoreDrag or
-// tagged "DragPassive" (out of the vehicle's reach), the vehicle itself (tag "Player"), a
-// press the UI took, and any new press while disableDrag is set (a drag already running goes
-// on). A body without a rigid body, or a kinematic one, is not dragged either; a collectible
-// touched that way is still raised, made weightless and marked as held (as the game did).
+// tagged "DragPassive" (out of the vehicle's reach), the vehicle itself (tag "Player", or any
+// of its pieces: wheels, bed, tap area; see VehiclePart.h), a press the UI took, and any new press
+// while disableDrag is set (a drag already running goes on). A body without a rigid body, or a
+// kinematic one, is not dragged either; a collectible touched that way is still raised, made
+// weightless and marked as held (as the game did).
 //
 // One drag at a time; the handle and its spring are made at the first drag and kept.
 #pragma once

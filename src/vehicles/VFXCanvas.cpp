@@ -16,6 +16,7 @@ WHEELWISE_REGISTER(VFXCanvas) {
     f.field("actionTt", &VFXCanvas::actionTt);
     f.field("actionCm", &VFXCanvas::actionCm);
     f.field("actionFt", &VFXCanvas::actionFt);
+    f.op("RunOff", &VFXCanvas::RunOff);
     f.op("resetAnim", &VFXCanvas::resetAnim);
     f.op("Hide", &VFXCanvas::Hide);
 }
@@ -50,6 +51,19 @@ void VFXCanvas::Wippers(VehicleType vehicle) {
             return;
     }
     if (button && ActionButton::ownAction(vehicle, own)) button->ChangeState(own, false, true);
+}
+
+void VFXCanvas::RunOff() {
+    platform::Animator* a = anim.get();
+    if (!a) {
+        Hide();
+        return;
+    }
+    if (const platform::ParameterId id = a->parameter("RunOff"); id.valid()) {
+        a->setTrigger(id);
+    } else {
+        a->setBool("Wipe", true);
+    }
 }
 
 void VFXCanvas::resetAnim() {

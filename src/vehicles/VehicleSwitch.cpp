@@ -21,6 +21,7 @@
 #include "vehicles/CarController2D.h"
 #include "vehicles/FollowPlayer.h"
 #include "vehicles/SceneControllerLevel.h"
+#include "vehicles/VFXCanvas.h"
 
 namespace wheelwise {
 
@@ -52,6 +53,7 @@ WHEELWISE_REGISTER(VehicleSwitch) {
 namespace {
 
 constexpr double kFadeSeconds = 1.5;
+constexpr double kFadeOutLimit = 1.0;  // seconds the fade may take to clear
 
 void setSlider(const platform::Ref<platform::UISlider>& s, float v) {
     if (platform::UISlider* slider = s.get()) slider->SetValue(v);
@@ -247,6 +249,16 @@ void VehicleSwitch::ChangeVehicle(int vehicle, bool outsidePauseMenu) {
     }
     platform::setActiveIfSet(fadeCanvas, true);
     doOnce_ = true;
+    // Whatever is pressed during the fade (the back key, the pause button by keyboard), the
+    // game must come out of it playable: a pause now would hold the swap under a dark screen
+    // that takes every touch. It is kept, and made once the fade has cleared.
+    if (pause) {
+        pause->HoldPause(true);
+        holdingPause_ = true;
+    }
+    // A swap still waiting for its fade to clear has done its work; its wait ends here, so it
+    // cannot let go of this swap's hold.
+    stopSequence("Swap");
     startSequence("Swap", swapAfterFade());
 }
 
@@ -257,12 +269,38 @@ platform::Sequence VehicleSwitch::swapAfterFade() {
     if (platform::Object* fade = fadeCanvas.get())
         if (auto* anim = fade->getComponent<platform::Animator>()) anim->setTrigger("Out");
     doOnce_ = false;
+    // The fade switches itself off once light again; a fade that never does lets go anyway.
+    double waited = 0;
+    while (waited < kFadeOutLimit) {
+        platform::Object* fade = fadeCanvas.get();
+        if (!fade || !fade->activeInHierarchy()) break;
+        co_await platform::nextFrame();
+        waited += engine().clock().unscaledDeltaTime();
+    }
+    releasePause();
+}
+
+void VehicleSwitch::releasePause() {
+    if (!holdingPause_) return;
+    holdingPause_ = false;
+    if (Pause* pause = pauseGame.get()) pause->HoldPause(false);
+}
+
+void VehicleSwitch::onDisable() {
+    // The swap's sequence ends with this object: the pause must not stay held.
+    releasePause();
 }
 
 void VehicleSwitch::SwapVehicle() {
     if (CarController2D* old = controller(vID_)) {
         setSlider(old->vehicleControls, 0);
         if (ActionButton* button = old->actionButton.get()) button->Wash(false);
+        // The wipe cannot play out: the vehicle goes off in this same step, and an overlay left
+        // on would be back on the screen with it. Leaving a vehicle leaves its screen clean.
+        for (const platform::Ref<platform::Object>& o :
+             {old->vfxCanvas, old->mudCanvas, old->waterCanvas})
+            if (VFXCanvas* overlay = o ? o->getComponent<VFXCanvas>() : nullptr)
+                overlay->resetAnim();
     }
     platform::Object* oldRoot = root(vID_);
     if (kind(vID_) == VehicleType::helicopter) {

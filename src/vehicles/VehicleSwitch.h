@@ -62,6 +62,7 @@ public:
     [[nodiscard]] int firstVehicle() const;
 
     void awake() override;
+    void onDisable() override;
 
 private:
     [[nodiscard]] platform::Object* body(int index) const;
@@ -80,8 +81,10 @@ private:
     void SwapVehicle();
     void SwapCollectibles();
     platform::Sequence swapAfterFade();
+    void releasePause();
 
     bool doOnce_ = false;
+    bool holdingPause_ = false;
     int vID_ = 0;
     int newvID_ = 0;
 };

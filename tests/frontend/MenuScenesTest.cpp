@@ -168,6 +168,55 @@ TEST_F(MenuScenesTest, EachLevelButtonIsOpenExactlyWhenItsSceneExists) {
     }
 }
 
+// Boxes on the screen that share more than a sliver (a pixel of rounding).
+bool overlap(const platform::UIBox& a, const platform::UIBox& b) {
+    return a.min.x < b.max.x - 1 && b.min.x < a.max.x - 1 && a.min.y < b.max.y - 1 &&
+           b.min.y < a.max.y - 1;
+}
+
+// Locked cards (a board with no level made yet: every card is locked): the padlock sits on
+// the picture; the level's name stays readable.
+TEST_F(MenuScenesTest, APadlockLeavesTheLevelsNameInSight) {
+    testing_support::TempDir content;
+    copyMenuContent(content);
+    start(1280, 720, "Job Board", content.str());
+    for (int n = 1; n <= 4; ++n) {
+        const std::string path = "Canvas/Sites/Level" + std::to_string(n);
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(shown(path + "/Locked"));
+        auto* lock = find(path + "/Locked/Lock")->getComponent<platform::UIRect>();
+        auto* name = find(path + "/Name")->getComponent<platform::UIRect>();
+        auto* veil = find(path + "/Locked")->getComponent<platform::UIRect>();
+        EXPECT_FALSE(overlap(lock->screenBounds(), name->screenBounds()));
+        EXPECT_FALSE(overlap(veil->screenBounds(), name->screenBounds()));
+    }
+}
+
+// The title's pictures at every screen shape: the helicopter is never behind the logo, nor
+// over the start button or the trucks, and stays on the screen.
+TEST_F(MenuScenesTest, TheTitlesHelicopterStaysInSightOnEveryScreen) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1024, 768},  {1440, 960},  {1280, 800}, {1280, 720},
+                 {2532, 1170}, {2400, 1080}, {2520, 1080}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        start(s.w, s.h, "Title");
+        run(1.3);  // the hover at its highest
+        auto box = [&](const char* path) {
+            return find(path)->getComponent<platform::UIRect>()->screenBounds();
+        };
+        const platform::UIBox heli = box("Canvas/Helicopter");
+        for (const char* other : {"Canvas/Logo", "Canvas/Start", "Canvas/StartGlow",
+                                  "Canvas/FireTruck", "Canvas/DumpTruck"})
+            EXPECT_FALSE(overlap(heli, box(other))) << other;
+        EXPECT_GE(heli.min.x, 0.0f);
+        EXPECT_LE(heli.max.x, static_cast<float>(s.w));
+        EXPECT_GE(heli.min.y, 0.0f);
+        EXPECT_LE(heli.max.y, static_cast<float>(s.h));
+    }
+}
+
 TEST_F(MenuScenesTest, AStarEarnedInLevelOneShowsOnTheBoard) {
     start(1280, 720, "Title");
     wheelwise::Game::current->userA.lvl1Total = 17;

@@ -51,7 +51,8 @@ protected:
 TEST_F(SplashScreenTest, TheFirstTouchStartsTheGameLogoAndTheSecondGoesToTheTitle) {
     platform::Log::setEnabled(false);
     loadSplash(0, 0);
-    EXPECT_TRUE(platform::Log::enabled());  // the splash switches the log on
+    // A debug build's splash switches the log on; a release build's leaves it off (--log).
+    EXPECT_EQ(platform::Log::enabled(), SplashScreen::kSwitchesLogOn);
     EXPECT_TRUE(splash->isOnQuillon);
 
     tap(640, 360);

@@ -6,6 +6,8 @@
 #include "dialogue/NewTextBox.h"
 #include "jobs/Collectible.h"
 #include "jobs/HintIcon.h"
+#include "jobs/JobSite.h"
+#include "jobs/SiteMission.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Collision2D.h"
 #include "platform/Log.h"
@@ -366,6 +368,70 @@ INSTANTIATE_TEST_SUITE_P(
                       HighlightCase{"other_vehicle", R"(["@JobA"])", VehicleType::bulldozer, false},
                       HighlightCase{"no_active_job", "[]", VehicleType::dumptruck, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// --- the hint arrow points only at what a job wants now ---------------------------------------
+
+// A site with a dump-truck job for crates and a bulldozer job after it, and crates lying there.
+std::string siteWithCrates(const char* missions) {
+    return std::string(
+               R"({"name": "Site", "components": [{"class": "JobSite", "siteName": "observatory", "missions": )") +
+           missions + R"(}]},
+        {"name": "JobA", "position": [20, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
+          {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@Icon", "jobVehicle": "dumptruck", "jobObject": "crate_tools"}]},
+        {"name": "JobB", "position": [30, 0], "components": [{"class": "BoxCollider2D", "isTrigger": true},
+          {"class": "SiteMission", "jobSite": "@Site", "jobObjectIcon": "@Icon", "jobVehicle": "bulldozer"}]},
+        {"name": "Icon"},
+        )" +
+           crate("Crate", 0.52f, 13, R"(, "jobSitePosition": "@Site")") +
+           R"(, {"name": "Crate2", "position": [4, 0.52], "components": [
+          {"class": "Rigidbody2D"}, {"class": "BoxCollider2D", "size": [1, 1]},
+          {"class": "Collectible", "type": "crate_tools", "highlightedObj": "@Crate2/Outline", "jobSitePosition": "@Site"}],
+         "children": [{"name": "Outline"}]})";
+}
+
+struct WantedCase {
+    const char* name;
+    const char* missions;
+    VehicleType current;
+    bool arrow;
+};
+
+class Wanted : public CollectibleTest, public ::testing::WithParamInterface<WantedCase> {};
+
+TEST_P(Wanted, OnlyWhatTheSitesJobWantsNowGetsAnArrow) {
+    const auto& p = GetParam();
+    VehicleSwitch::currentVehicle = p.current;
+    load(siteWithCrates(p.missions));
+    h.runFor(1.0);
+    EXPECT_EQ(col().hintArrow() != nullptr, p.arrow);
+    EXPECT_EQ(obj("Crate/Outline").activeSelf(), p.arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, Wanted,
+                         ::testing::Values(WantedCase{"its_vehicles_job", R"(["@JobA", "@JobB"])",
+                                                      VehicleType::dumptruck, true},
+                                           WantedCase{"another_vehicles_job", R"(["@JobB"])",
+                                                      VehicleType::dumptruck, false},
+                                           // Played again after the site's jobs were all done: the
+                                           // crates are back, but nothing wants them.
+                                           WantedCase{"site_done", "[]", VehicleType::dumptruck,
+                                                      false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CollectibleTest, WhenItsJobIsDoneTheCratesLeftOverLoseTheirArrows) {
+    VehicleSwitch::currentVehicle = VehicleType::dumptruck;
+    load(siteWithCrates(R"(["@JobA", "@JobB"])"));
+    h.runFor(1.0);
+    ASSERT_NE(col("Crate2").hintArrow(), nullptr);
+    auto& site = comp<JobSite>("Site");
+    ASSERT_EQ(site.activeMission.get(), &comp<SiteMission>("JobA"));
+    site.ReadyNextMission();  // one crate delivered: the crate job is done
+    h.frames(2);
+    EXPECT_EQ(site.activeMission.get(), &comp<SiteMission>("JobB"));
+    EXPECT_EQ(col("Crate2").hintArrow(), nullptr) << "points at a job that takes nothing more";
+    EXPECT_FALSE(obj("Crate2/Outline").activeSelf());
+    EXPECT_TRUE(col("Crate2").disabledHighlight);
+}
 
 // --- leaving play ----------------------------------------------------------------------------
 

@@ -221,6 +221,32 @@ TEST_F(Dozer, OnlyTreesAreSawn) {
     EXPECT_FALSE(saw().isCutting);
 }
 
+// A log of the tree cut before, lying in front of the next trunk and pushed on by the blade:
+// it slides past the trunk, so the saw reaches that tree (a child driving on with the blade
+// down is never stuck).
+class DozerSaw : public JobLevel {};
+
+TEST_F(DozerSaw, ALogLeaningOnTheNextTreeDoesNotKeepTheSawFromIt) {
+    load(R"(
+  {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [{"class": "Camera"}]},
+  {"name": "Ground", "components": [
+     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [80, 0]]},
+     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
+  {"template": "Prefabs/Vehicles/Bulldozer", "position": [0, 1.6]},
+  {"template": "Prefabs/Targets/Tree", "name": "Tree", "position": [9, 0]},
+  {"name": "Tree Log 0", "layer": 26, "position": [8.0, 0.3], "rotation": 20, "components": [
+     {"class": "Rigidbody2D", "mass": 0.8}, {"class": "BoxCollider2D", "size": [1.4, 0.42], "friction": 0.6}]})");
+    runFor(1.0);
+    comp<Bulldozer>("Bulldozer/BodyPivot/Body").PushUp();  // the blade down
+    runFor(0.6);
+    auto* slider = comp<CarController2D>("Bulldozer/BodyPivot/Body").vehicleControls.get();
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(1);
+    const bool cut = runUntil([&] { return find("Tree") == nullptr; }, 8.0);
+    EXPECT_TRUE(cut) << "the saw never reached the tree; the dozer is at "
+                     << obj("Bulldozer/BodyPivot/Body").position().x;
+}
+
 struct TreadCase {
     const char* name;
     float slider;

@@ -115,6 +115,27 @@ TEST_F(DriveTest, AtTheEndStopItKeepsDriving) {
     EXPECT_EQ(car().space, 0);
 }
 
+// Put down on a slope and never driven (the slider untouched since the level began), or
+// knocked there: the truck settles on its springs and then stays where it stands.
+class SlopeTest : public VehicleWorld, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SlopeTest, NobodyDrivesItAndItStaysWhereItStands) {
+    const float x0 = GetParam();
+    load(cameraJson() + "," + hillsJson() + "," +
+         vehicles_test::truckJson(x0, hillHeight(x0) + 1.3f));
+    seconds(2);
+    EXPECT_EQ(car().vertical, 0);
+    EXPECT_EQ(car().space, 0) << "never braked: nobody has touched the slider";
+    const float x = body().position().x;
+    seconds(3);
+    EXPECT_NEAR(body().position().x, x, 0.05f) << "rolled off the slope";
+    EXPECT_LT(body().velocity().length(), 0.05f);
+    EXPECT_NEAR(body().position().x, x0, 1.0f) << "rolled before it was held";
+}
+
+// Up and down slopes of 21 to 27 degrees (at x = 0 the drive tests start).
+INSTANTIATE_TEST_SUITE_P(Hills, SlopeTest, ::testing::Values(0.0f, -5.5f, 15.0f, 29.5f));
+
 class RoofTest : public VehicleWorld {};
 
 TEST_F(RoofTest, ATruckOnItsRoofIsPutUprightAfterTimeToDeath) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VehicleFixture.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/UISlider.h"
@@ -51,7 +52,10 @@ TEST_F(ScreenEffectsTest, AFallOntoDirtSplashesMudAndTheButtonComesBackAfter30Se
     seconds(3);
     EXPECT_EQ(button().CurrentState(), ActionType::dt_dump)
         << "back to the bed 30 s after the landing";
-    EXPECT_TRUE(mud().activeSelf()) << "the mud stays until wiped";
+    // The button no longer wipes: the mud slides off by itself (in 2.5 s).
+    EXPECT_TRUE(mud().activeSelf()) << "running off";
+    seconds(2.5);
+    EXPECT_FALSE(mud().activeSelf()) << "mud nobody can wipe stays on the screen";
 }
 
 TEST_F(ScreenEffectsTest, AFallOntoAsphaltShowsNoMud) {
@@ -111,6 +115,24 @@ TEST_F(ScreenEffectsTest, AfterWaterTheButtonComesBackAfter8Seconds) {
     EXPECT_EQ(button().CurrentState(), ActionType::all_wash);
     seconds(1);
     EXPECT_EQ(button().CurrentState(), ActionType::dt_dump);
+    seconds(2.6);
+    EXPECT_FALSE(water().activeSelf()) << "the drops ran off once the button tipped again";
+}
+
+// An overlay whose animation has no run-off of its own is wiped instead, the button left alone.
+TEST_F(ScreenEffectsTest, AnOverlayWithoutARunOffIsWipedInstead) {
+    h.content().write(
+        "Animations/Plain.json",
+        R"({"parameters": [{"name": "Wipe", "type": "bool"}], "states": [{"name": "Still"}]})");
+    load(cameraJson() + "," + flatJson("Road", -40, 40, 0, "Asphault") + "," + truckJson(0, 1.3f) +
+         R"(, {"name": "Plain", "components": [
+           {"class": "Animator", "controller": "Animations/Plain.json"},
+           {"class": "VFXCanvas", "vfx": "@Plain", "anim": "@Plain"}]})");
+    steps(1);
+    platform::Object* plain = h->find("Plain");
+    ASSERT_NE(plain, nullptr);
+    plain->getComponent<wheelwise::VFXCanvas>()->RunOff();
+    EXPECT_TRUE(plain->getComponent<platform::Animator>()->getBool("Wipe"));
 }
 
 // A landing in mud while the water overlay shows: the mud is not shown (the button already

@@ -222,7 +222,10 @@ TEST_F(SwitchTest, ATapOnAVehiclePictureSwapsBehindTheFade) {
     EXPECT_TRUE(lines.has("Saved vehicle id 2"));
     EXPECT_EQ(savedVehicle(), 2);
 
-    // And back from the pause menu: the crate carried off earlier is where it started.
+    // And back from the pause menu: the crate carried off earlier is where it started. (The
+    // game's fade switches itself off once light again; this one stays until it is put away.)
+    obj("Fade").setActive(false);
+    h.frames(1);
     comp<Pause>("Pause").PauseGame();
     EXPECT_EQ(h->clock().timeScale(), 0.0f);
     vswitch().SwitchToVehicle(0);

@@ -14,3 +14,5 @@ FENCE = 16         # the boxes that keep a held hook or ball in reach: meet only
 PROP = 17          # scenery props that move (a ball, blocks, a raccoon): only the ground and each other
 CAN = 18           # trash cans, and the garbage truck's reach that finds them (not vehicles)
 FIRE = 19          # fires: met by nothing, hit only by the hose's water (a particle ray)
+TREE = 20          # standing trees: logs pass them, so a cut tree's logs pushed on never wedge
+                   # the bulldozer's saw off the next trunk

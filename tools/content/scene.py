@@ -220,11 +220,15 @@ def blob(name, pos, size, color, rotation=None):
     return ui_shape(name, (0.5, 0.5), (0.5, 0.5), pos, size, color, corner=min(size) / 2, rotation=rotation)
 
 
-def ui_text(size, color=INK, bold=True, align="center", valign="middle", wrap=True):
+def ui_text(size, color=INK, bold=True, align="center", valign="middle", wrap=True, shrink_to=None):
+    """A text label of `size` canvas units; with shrink_to, a text too long for its rectangle is
+    drawn smaller, down to that size (UIText.bestFit)."""
     c = {"class": "UIText", "text": "", "fontSize": size, "color": color, "bold": bold,
          "alignment": align, "verticalAlignment": valign}
     if wrap:
         c["wrap"] = True
+    if shrink_to:
+        c.update({"bestFit": True, "minFontSize": shrink_to})
     return c
 
 

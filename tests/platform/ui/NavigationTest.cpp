@@ -105,7 +105,21 @@ TEST_F(Navigation, FocusRingShowsOnlyForKeyFocus) {
     frame();
     const auto withoutRing = renderer->drawnItems().size();
     key(Key::Right);
-    EXPECT_EQ(renderer->drawnItems().size(), withoutRing + 1) << "a ring after an arrow key";
+    // A bright band with a dark edge on both sides (two rings), wide enough to see from across
+    // the room: it must show on light panels and on dark ones.
+    ASSERT_EQ(renderer->drawnItems().size(), withoutRing + 2) << "a ring after an arrow key";
+    auto luminance = [](platform::Color c) { return 0.3f * c.r + 0.6f * c.g + 0.1f * c.b; };
+    const platform::DrawItem* band = nullptr;
+    const platform::DrawItem* edge = nullptr;
+    for (const platform::DrawItem* d : renderer->drawnItems()) {
+        if (d->fill.a > 0 || d->outlineWidth <= 0) continue;  // the buttons are filled
+        (luminance(d->outline) > 0.5f ? band : edge) = d;
+    }
+    ASSERT_TRUE(band && edge);
+    EXPECT_GE(band->outlineWidth, 12.0f);
+    EXPECT_GT(edge->outlineWidth, band->outlineWidth) << "dark on both sides of the band";
+    EXPECT_GT(luminance(band->outline), 0.6f);
+    EXPECT_LT(luminance(edge->outline), 0.25f);
     press(100, 150);
     release(100, 150);
     EXPECT_EQ(renderer->drawnItems().size(), withoutRing) << "no ring after a touch";

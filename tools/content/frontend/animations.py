@@ -29,6 +29,8 @@ def write_all():
                                 track("position.y", [[0, 0], [0.12, 40], [0.5, -1000]], path="Panel")],
                           [event(0.5, "AnimationFinished")])},
             [state("Enter", "enter"), state("Exit", "exit")], [trigger("Exit")], "Enter", [on("Exit", "Exit")]),
+        # The catalogue's loading ring turns.
+        "Spin": loop("spin", 1.0, [track("rotation", [[0, 0], [1.0, -360]])]),
         # A star that was just earned pops in.
         "StarPop": once("pop", 0.6, [track("scale", [[0, 0], [0.35, 1.3], [0.6, 1]]),
                                      track("rotation", [[0, -40], [0.6, 0]])]),

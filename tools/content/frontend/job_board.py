@@ -29,8 +29,11 @@ def level_button(n):
         obj("StarSlot", [ui_rect((1, 0), (-76, 70), (124, 124)), picture("star_empty", preserve=True)]),
         obj("Star", [ui_rect((1, 0), (-76, 70), (150, 150)), picture("star", preserve=True),
                      {"class": "Animator", "controller": "Animations/UI/StarPop.json"}], active=False),
-        obj("Locked", [stretch(), ui_image(color="#5a5a70cc", corner=44)],
-            [obj("Lock", [ui_rect(size=(170, 170)), picture("lock", preserve=True)])], active=False),
+        # Over the picture only: the level's name, number and star stay readable on the
+        # greyed card (a parent reads what is to come).
+        obj("Locked", [ui_rect((0.5, 1), (0, -20), (320, 227), pivot=(0.5, 1)),
+                       ui_image(color="#5a5a70cc", corner=30)],
+            [obj("Lock", [ui_rect(size=(150, 150)), picture("lock", preserve=True)])], active=False),
     ])
 
 

@@ -109,7 +109,10 @@ def speech_box():
         obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
                      ui_image("#fffaf0", corner=60, outline=9)]),
         face,
-        obj("Text", [ui_rect((0, 0), (0, 0), (-520, -40), anchor_max=(1, 1), pivot=(0.5, 0.5)), ui_text(54)]),
+        # The whole width between the face (to 230) and the radio (from 1110), less a margin;
+        # a long line shrinks to fit (every line of every language fits: test_dialogue).
+        obj("Text", [ui_rect((0, 0), (50, 0), (-400, -36), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                     ui_text(54, shrink_to=34)]),
         radio,
     ], active=False)
     template("Prefabs/Level/SpeechBox", obj("Speech", [canvas(15)], [
@@ -133,7 +136,9 @@ def hint_box():
         obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
                      ui_image("#e8f6ff", corner=50, outline=8)]),
         bulb,
-        obj("Text", [ui_rect((0, 0), (60, 0), (-220, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)), ui_text(46)]),
+        # From the bulb (to 140) to the box's right edge, less margins; shrinks to fit.
+        obj("Text", [ui_rect((0, 0), (67.5, 0), (-185, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                     ui_text(46, shrink_to=32)]),
     ], tag="TextBox", active=False)
     template("Prefabs/Level/HintBox", obj("Hints", [canvas(14)], [
         box_, obj("Audio", [{"class": "AudioSource", "volume": 1}])]))
@@ -145,7 +150,8 @@ def job_complete():
     rays = obj("Rays", [ui_rect((0.5, 0.5), (0, 60), (620, 620))],
                [obj(f"Ray{i}", [ui_rect((0.5, 0.5), (0, 0), (60, 600)), ui_image("#fff6b0", corner=30)],
                     rotation=i * 30) for i in range(6)])
-    panel = obj("Panel", [ui_rect((0.5, 0.5), (0, 20), (800, 700))], [
+    # A little below the middle, so the star's rays stay clear of the speech box's line.
+    panel = obj("Panel", [ui_rect((0.5, 0.5), (0, -40), (800, 700))], [
         rays,
         obj("Star", [ui_rect((0.5, 0.5), (0, 80), (440, 440)),
                      ui_image("#ffffff", picture="Pictures/UI/star.png", preserve=True)]),
@@ -154,8 +160,10 @@ def job_complete():
             obj("Text", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0, 0)), ui_text(84, color="#ffffff"),
                          {"class": "LocText", "key": "zv_job_complete"}])]),
     ])
+    # Under the speech box (15) and the hint box (14): the line that follows "Job done!" is
+    # read over the overlay, never under its dimming. Over the vehicle's controls (10).
     template("Prefabs/Level/JobComplete", obj("JobComplete", [
-        canvas(18),
+        canvas(13),
         {"class": "UIPanelGroup", "blocksTouches": False, "interactable": False},
         {"class": "SiteComplete", "anim": root},
         animator("Level/JobComplete"),

@@ -3,7 +3,7 @@ Tree) and ThreeTrees (a TreeParent with three in a row: a "saw the three trees" 
 from . import register
 from ..palette import LINE, OUTLINE
 from ..scene import drawn
-from ..layers import CARRIED_LOG
+from ..layers import CARRIED_LOG, TREE
 
 BARK, BARK_DARK, LOG_END = "#9a6a3c", "#7a5230", "#e8c38a"
 LEAVES = ["#4cc25a", "#63d46f", "#3aa84a"]
@@ -44,7 +44,7 @@ def tree():
          "startSize": 0.16, "endSize": 0.08, "startColor": LOG_END, "endColor": BARK + "00",
          "orderInLayer": 7}]}
     logs = [log(i, 0.85 + 0.4 * i) for i in range(3)]
-    return {"name": "Tree", "tag": "CanSaw", "components": [
+    return {"name": "Tree", "tag": "CanSaw", "layer": TREE, "components": [
         {"class": "BoxCollider2D", "size": [0.8, 3.0], "offset": [0, 1.5], "friction": 0.6},
         {"class": "Tree", "treeTop": "@ROOT/TreeTop", "treeBase": "@ROOT/TreeBase",
          "treeLog": [f"@ROOT/{l['name']}" for l in logs], "vfx": "@ROOT/Chips"}],

@@ -355,11 +355,21 @@ def animations():
                      {'from': 'Any', 'to': 'Off', 'conditions': [{'parameter': 'Pressed'}]},
                      {'from': 'Any', 'to': 'Flash', 'conditions': [{'parameter': 'LED_Green'}]},
                      {'from': 'Flash', 'to': 'Off', 'exitTime': 1}]})
-    # A mud or water overlay: fades in; "Wipe" runs the wiper across and calls resetAnim at the end.
-    write("Animations/Vehicles/ScreenWipe.json", {'parameters': [{'name': 'Wipe', 'type': 'bool', 'default': False}],
+    # A mud or water overlay: fades in; "Wipe" runs the wiper across and calls resetAnim at the end;
+    # "RunOff" (drops nobody wiped, once the button has its own action again) lets them slide down
+    # and fade away by themselves, and calls resetAnim too.
+    write("Animations/Vehicles/ScreenWipe.json", {'parameters': [{'name': 'Wipe', 'type': 'bool', 'default': False},
+                                                                 {'name': 'RunOff', 'type': 'trigger'}],
      'clips': {'shown': {'length': 0.3,
                          'tracks': [{'path': 'Splats', 'property': 'opacity', 'keys': [[0, 0], [0.3, 1]]},
+                                    {'path': 'Splats', 'property': 'position.y', 'keys': [[0, 0]]},
                                     {'path': 'Wiper', 'property': 'active', 'keys': [[0, False]]}]},
+               'runOff': {'length': 2.5,
+                          'tracks': [{'path': 'Splats', 'property': 'position.y',
+                                      'keys': [[0, 0], [1.0, -60], [2.0, -260], [2.5, -420]]},
+                                     {'path': 'Splats', 'property': 'opacity',
+                                      'keys': [[0, 1], [1.4, 0.8], [2.5, 0]]}],
+                          'events': [{'time': 2.5, 'call': 'resetAnim'}]},
                'wipe': {'length': 1.2,
                         'tracks': [{'path': 'Wiper', 'property': 'active', 'keys': [[0, True]]},
                                    {'path': 'Wiper',
@@ -369,6 +379,9 @@ def animations():
                                     'property': 'opacity',
                                     'keys': [[0, 1], [0.4, 0.55], [0.8, 0.15], [1.1, 0]]}],
                         'events': [{'time': 1.2, 'call': 'resetAnim'}]}},
-     'states': [{'name': 'Shown', 'clip': 'shown'}, {'name': 'Wiping', 'clip': 'wipe'}],
+     'states': [{'name': 'Shown', 'clip': 'shown'}, {'name': 'Wiping', 'clip': 'wipe'},
+                {'name': 'RunningOff', 'clip': 'runOff'}],
      'defaultState': 'Shown',
-     'transitions': [{'from': 'Shown', 'to': 'Wiping', 'conditions': [{'parameter': 'Wipe', 'equals': True}]}]})
+     'transitions': [{'from': 'Shown', 'to': 'Wiping', 'conditions': [{'parameter': 'Wipe', 'equals': True}]},
+                     {'from': 'RunningOff', 'to': 'Wiping', 'conditions': [{'parameter': 'Wipe', 'equals': True}]},
+                     {'from': 'Shown', 'to': 'RunningOff', 'conditions': [{'parameter': 'RunOff'}]}]})
