@@ -19,5 +19,6 @@ int fuzzSettingsFile(const std::uint8_t* data, std::size_t size);  // settings.j
 int fuzzInputScript(const std::uint8_t* data, std::size_t size);   // --input FILE
 int fuzzPicture(const std::uint8_t* data,
                 std::size_t size);  // PNG / JPEG, as the renderer takes them
+int fuzzCatalogue(const std::uint8_t* data, std::size_t size);  // moreApps.json, downloaded
 
 }  // namespace wheelwise
