@@ -12,7 +12,6 @@
 namespace wheelwise {
 
 namespace {
-constexpr float kMusicFactor = 0.5f;     // music volume while a voice speaks
 constexpr double kChainPause = 1.0;      // seconds between two lines of a chain
 constexpr double kHideAfterClose = 1.0;  // seconds of closing animation before the panel hides
 }  // namespace
@@ -72,17 +71,11 @@ void NewTextBox::onDisable() {
 }
 
 void NewTextBox::lowerMusic() {
-    platform::AudioSource* music = backgroundMusic.get();
-    if (!music || musicLowered_) return;
-    musicVol_ = music->volume;
-    music->setVolume(musicVol_ * kMusicFactor);
-    musicLowered_ = true;
+    ducking_.lower(backgroundMusic.get());
 }
 
 void NewTextBox::restoreMusic() {
-    if (!musicLowered_) return;
-    musicLowered_ = false;
-    if (platform::AudioSource* music = backgroundMusic.get()) music->setVolume(musicVol_);
+    ducking_.restore(backgroundMusic.get());
 }
 
 platform::Sequence NewTextBox::talk(platform::AudioClipRef voice) {

@@ -11,6 +11,7 @@
 // higher priority number than the one on show is refused; anything else cuts in at once.
 #pragma once
 
+#include "dialogue/MusicDucking.h"
 #include "dialogue/NewTextBoxMessage.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
@@ -71,8 +72,7 @@ private:
     void lowerMusic();
     void restoreMusic();
 
-    float musicVol_ = 1;
-    bool musicLowered_ = false;
+    MusicDucking ducking_;
     platform::Ref<NewTextBoxMessage> currentMessage_;
     platform::SequenceHandle lastRoutine_;
     bool interuptable_ = false;

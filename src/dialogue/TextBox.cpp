@@ -14,7 +14,6 @@ namespace wheelwise {
 namespace {
 constexpr double kLeadIn = 1.0;      // seconds between radio-on and the voice
 constexpr double kChainPause = 1.0;  // seconds between two lines of a chain
-constexpr float kMusicFactor = 0.5f;
 }  // namespace
 
 void TextBox::Speak(platform::AudioClipRef voToPlay, platform::Object* textObj) {
@@ -52,17 +51,11 @@ void TextBox::onDisable() {
 }
 
 void TextBox::lowerMusic() {
-    platform::AudioSource* music = backgroundMusic.get();
-    if (!music || musicLowered_) return;
-    musicVol_ = music->volume;
-    music->setVolume(musicVol_ * kMusicFactor);
-    musicLowered_ = true;
+    ducking_.lower(backgroundMusic.get());
 }
 
 void TextBox::restoreMusic() {
-    if (!musicLowered_) return;
-    musicLowered_ = false;
-    if (platform::AudioSource* music = backgroundMusic.get()) music->setVolume(musicVol_);
+    ducking_.restore(backgroundMusic.get());
 }
 
 platform::Sequence TextBox::talk(platform::AudioClipRef voice,

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "dialogue/MusicDucking.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -65,8 +66,7 @@ private:
     void lowerMusic();
     void restoreMusic();
 
-    float musicVol_ = 1;
-    bool musicLowered_ = false;
+    MusicDucking ducking_;
     platform::Ref<platform::Object> currentTextObject_;
     platform::SequenceHandle talking_;
     std::string shownText_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "jobs/SiteProgress.h"
 #include "platform/ComponentRegistry.h"
 #include "progress/Game.h"
 #include "progress/SaveLoad.h"
@@ -18,20 +19,15 @@ WHEELWISE_REGISTER(MenuStarDisplay) {
 void MenuStarDisplay::start() {
     if (!Game::current) return;
     Game::Profile& p = Game::current->userA;
-    struct Level {
-        std::int32_t total;
-        bool& star;
-        platform::Ref<platform::Object>& shown;
-    };
-    Level levels[] = {{p.lvl1Total, p.star1, site1Star},
-                      {p.lvl2Total, p.star2, site2Star},
-                      {p.lvl3Total, p.star3, site3Star},
-                      {p.lvl4Total, p.star4, site4Star}};
-    for (Level& l : levels) {
-        if (l.total != kJobsPerLevel && !l.star) continue;
-        if (platform::Object* star = l.shown.get()) star->setActive(true);
-        if (!l.star) {
-            l.star = true;
+    const platform::Ref<platform::Object>* shown[SiteProgress::kLevels] = {&site1Star, &site2Star,
+                                                                           &site3Star, &site4Star};
+    for (int level = 1; level <= SiteProgress::kLevels; ++level) {
+        const std::int32_t total = *SiteProgress::levelTotal(p, level);
+        bool& star = *SiteProgress::levelStar(p, level);
+        if (total != SiteProgress::kJobsPerLevel && !star) continue;
+        if (platform::Object* s = shown[level - 1]->get()) s->setActive(true);
+        if (!star) {
+            star = true;
             SaveLoad::Save();
         }
     }

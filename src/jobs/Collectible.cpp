@@ -346,9 +346,17 @@ void Collectible::removeHintArrow() {
 // --- helpers ----------------------------------------------------------------------------------
 
 platform::Collider2D* Collectible::ownCollider() const {
+    // Kept while it is there and still the solid one: update asks every frame.
+    if (platform::Collider2D* c = ownCollider_.get(); c && !c->isTrigger()) return c;
+    platform::Collider2D* found = nullptr;
     for (auto* c : object().getComponents<platform::Collider2D>())
-        if (!c->isTrigger()) return c;
-    return object().getComponent<platform::Collider2D>();
+        if (!c->isTrigger()) {
+            found = c;
+            break;
+        }
+    if (!found) return object().getComponent<platform::Collider2D>();
+    ownCollider_ = found;
+    return found;
 }
 
 bool Collectible::inView(const platform::Collider2D* collider) const {

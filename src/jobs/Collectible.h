@@ -197,6 +197,7 @@ private:
     platform::Ref<platform::Object> hintArrow_;
     platform::Ref<HintIcon> hintIcon_;
     platform::Ref<platform::Object> dropArea_;
+    mutable platform::Ref<platform::Collider2D> ownCollider_;
     bool preparingHint_ = false;
     bool firstTouch_ = true;
     double lastTouch_ = -1e9;  // unscaled seconds: a tap is a gesture of the finger

@@ -9,6 +9,8 @@
 
 namespace wheelwise {
 
+class Mission;
+
 class ParkingSpot : public platform::Component {
 public:
     platform::Ref<platform::Object> missionObj;  // carries the Mission
@@ -17,6 +19,12 @@ public:
     [[nodiscard]] static bool parked(platform::Vec2 velocity) noexcept;
 
     void onTriggerStay2D(platform::Collider2D& other) override;
+
+private:
+    // The Mission of missionObj, looked up when missionObj changes (not every physics step).
+    Mission* mission();
+    platform::Ref<platform::Object> missionFrom_;
+    platform::Ref<Mission> mission_;
 };
 
 }  // namespace wheelwise

@@ -468,8 +468,8 @@ const Renderer::CachedTriangles& Renderer::concaveTriangles(const std::vector<Ve
         t.source = outline;
         t.points = outline;
         geometry::removeDuplicates(t.points, true);
-        if (!geometry::triangulateSlabs(t.points, t.fillPoints, t.indices))
-            geometry::triangulate(t.points, t.indices);
+        geometry::triangulate(t.points, t.indices);
+        (void)geometry::triangulateSlabs(t.points, t.slabPoints, t.slabIndices);
         ++stats_.triangulations;
         it = triangleCache_.insert_or_assign(h, std::move(t)).first;
     }
@@ -490,14 +490,15 @@ void Renderer::fillPath(std::vector<Vec2>& px, Color fill, Color outline, float 
         if (!triangles) {
             indices_.clear();
             fillScratch_.clear();
-            if (px.size() > 4 && geometry::triangulateSlabs(px, fillScratch_, indices_))
+            if (px.size() > 4 && fill.a >= 1 &&
+                geometry::triangulateSlabs(px, fillScratch_, indices_))
                 fillPx = &fillScratch_;
             else
                 geometry::triangulate(px, indices_);
             triangles = &indices_;
         }
         const std::vector<std::uint32_t>& idx = *triangles;
-        if (fillPx && fill.a >= 1) {
+        if (fillPx) {
             // Slabs: SDL's software rasteriser can miss the last column of a triangle, which
             // shows as a seam between two slabs. Opaque slabs reach one pixel into the next
             // (the last one stops at the shape's edge), which draws the same colour there.
@@ -558,13 +559,16 @@ void Renderer::renderItem(const DrawItem& d, const Affine2& m, float scale) {
                 const CachedTriangles& t = concaveTriangles(d.points);
                 px.reserve(t.points.size());
                 for (Vec2 p : t.points) px.push_back(m.point(p));
-                const std::vector<Vec2>* fillPx = nullptr;
-                if (!t.fillPoints.empty()) {
+                // Slabs only for opaque fills: where SDL leaves a column out between two
+                // slabs, an opaque one covers it (see fillPath); a see-through one cannot.
+                if (d.fill.a >= 1 && !t.slabPoints.empty()) {
                     placedFill_.clear();
-                    for (Vec2 p : t.fillPoints) placedFill_.push_back(m.point(p));
-                    fillPx = &placedFill_;
+                    for (Vec2 p : t.slabPoints) placedFill_.push_back(m.point(p));
+                    fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.slabIndices,
+                             &placedFill_);
+                } else {
+                    fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices);
                 }
-                fillPath(px, d.fill, d.outline, d.outlineWidth * scale, &t.indices, fillPx);
                 break;
             }
             px.reserve(d.points.size());

@@ -15,8 +15,10 @@
 // Settings from content/project.json:
 //   "render": {"sortingLayers": ["Background", "Default", "Foreground", "UI"],
 //              "clearColor": "#87ceeb", "font": "Fonts/Game.ttf"}
-// Cost: a scan of the scene's components per frame and per physics step, a sort of the
-// items, and the triangles themselves; text and pictures are cached.
+// Cost: a loop over the enabled drawables (the engine's list, no walk of the scene) per frame
+// and per physics step, nothing for those out of view, a sort of the items, and the triangles
+// themselves; text, pictures, non-convex triangulations and stretched opaque pictures are
+// cached.
 #pragma once
 
 #include <memory>
@@ -138,11 +140,12 @@ private:
     // The triangles of a non-convex outline, kept while it does not change (ground, fixed
     // shapes): ear clipping is quadratic, and a long hill outline has thousands of points.
     struct CachedTriangles {
-        std::vector<Vec2> source;  // the outline as given
-        std::vector<Vec2> points;  // without repeated points
-        // The fill: triangles into fillPoints (vertical slabs), or into points when empty.
-        std::vector<Vec2> fillPoints;
-        std::vector<std::uint32_t> indices;
+        std::vector<Vec2> source;            // the outline as given
+        std::vector<Vec2> points;            // without repeated points
+        std::vector<std::uint32_t> indices;  // ear clipping, into points
+        // Vertical slabs (when a vertical line crosses the outline once), for opaque fills.
+        std::vector<Vec2> slabPoints;
+        std::vector<std::uint32_t> slabIndices;
         std::uint64_t lastUse = 0;
     };
     const CachedTriangles& concaveTriangles(const std::vector<Vec2>& outline);

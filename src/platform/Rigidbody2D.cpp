@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
@@ -176,19 +177,41 @@ void Rigidbody2D::setUseAutoMass(bool on) {
 
 void Rigidbody2D::applyMass() {
     if (!dynamicBody()) return;
+    const float before = body_->GetMass();
     body_->ResetMassData();  // centre and inertia from the colliders' densities
-    if (useAutoMass_) return;
-    b2MassData md;
-    body_->GetMassData(&md);
-    const float m = std::max(mass_, kMinMass);
-    const b2Vec2 c = md.center;
-    float centralI = md.I - md.mass * b2Dot(c, c);
-    if (md.mass > 0) centralI *= m / md.mass;
-    // Without an area to spread over (no colliders, or only edges): a disc of radius 0.5.
-    if (!(centralI > 1e-9f * m)) centralI = 0.125f * m;
-    md.mass = m;
-    md.I = centralI + m * b2Dot(c, c);
-    body_->SetMassData(&md);
+    if (!useAutoMass_) {
+        b2MassData md;
+        body_->GetMassData(&md);
+        const float m = std::max(mass_, kMinMass);
+        const b2Vec2 c = md.center;
+        float centralI = md.I - md.mass * b2Dot(c, c);
+        if (md.mass > 0) centralI *= m / md.mass;
+        // Without an area to spread over (no colliders, or only edges): a disc of radius 0.5.
+        if (!(centralI > 1e-9f * m)) centralI = 0.125f * m;
+        md.mass = m;
+        md.I = centralI + m * b2Dot(c, c);
+        body_->SetMassData(&md);
+    }
+    scaleContactImpulses(before, body_->GetMass());
+}
+
+void Rigidbody2D::scaleContactImpulses(float before, float after) {
+    // The solver starts each step from the impulses its contacts needed in the last one. Those
+    // are as large as the body was heavy: a body made much lighter at once (a braking wheel
+    // let off, a load picked up) would be kicked away by the support its old weight needed.
+    // After a jump in mass (by more than half or double) the body's contacts carry them over
+    // in proportion to its new mass instead; small steps (a wheel growing heavy as it brakes)
+    // are left to the solver as they are.
+    if (!(before > 0) || !(after > 0)) return;
+    const float ratio = after / before;
+    if (ratio > 0.5f && ratio < 2.0f) return;
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        b2Manifold* m = e->contact->GetManifold();
+        for (int i = 0; i < m->pointCount; ++i) {
+            m->points[i].normalImpulse *= ratio;
+            m->points[i].tangentImpulse *= ratio;
+        }
+    }
 }
 
 void Rigidbody2D::setGravityScale(float scale) {

@@ -139,6 +139,7 @@ private:
 
     void createBody();
     void applyMass();
+    void scaleContactImpulses(float before, float after);
     void applyType();
     void rebuildFreeze();
     void placeAtObject();

@@ -15,7 +15,9 @@
 // (click, toggle, start/end text editing); with no focus, an arrow focuses the first control.
 // Text editing: the window's typed text goes to typeText / eraseCharacter.
 //
-// Cost per frame: one walk of the UI trees for the pointer and one for drawing.
+// Cost per frame: one walk of the UI trees for the pointer and one for drawing (the drawing's
+// layout cannot stand in for the pointer's: scene code changes layout fields between the two);
+// canvases, scroll areas and controls come from the engine's lists, not a walk of the scene.
 #pragma once
 
 #include <functional>

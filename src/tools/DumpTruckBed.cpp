@@ -1,5 +1,7 @@
 #include "tools/DumpTruckBed.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "dialogue/AudioCueController.h"
@@ -11,6 +13,7 @@
 #include "platform/Operation.h"
 #include "platform/Rigidbody2D.h"
 #include "tools/GarbageTruck.h"
+#include "tools/HingeController2D.h"
 #include "vehicles/CarController2D.h"
 #include "vehicles/PhysicsManager.h"
 
@@ -21,6 +24,7 @@ WHEELWISE_REGISTER(DumpTruckBed) {
     f.field("arrowIndicators", &DumpTruckBed::arrowIndicators);
     f.field("vehicle", &DumpTruckBed::vehicle);
     f.field("gtText", &DumpTruckBed::gtText);
+    f.field("rails", &DumpTruckBed::rails);
 }
 
 namespace {
@@ -34,6 +38,41 @@ bool isTreeLog(const platform::Object& o) {
 void DumpTruckBed::start() {
     if (platform::Object* pm = engine().findWithTag("PhysicsManager"))
         pManager = pm->getComponent<PhysicsManager>();
+}
+
+bool DumpTruckBed::bedShut() const {
+    CarController2D* truck = vehicle.get();
+    auto* hinge = truck ? truck->object().getComponent<HingeController2D>() : nullptr;
+    return !hinge || !hinge->isOpen;
+}
+
+void DumpTruckBed::fixedUpdate() {
+    const bool shut = bedShut();
+    if (shut != railsOn_) {
+        railsOn_ = shut;
+        platform::setActiveIfSet(rails, shut);
+    }
+    std::erase_if(riding_,
+                  [](const platform::Ref<Collectible>& c) { return c.empty() || c->destroyed(); });
+    if (riding_.empty() || !shut) return;
+    platform::Object* bedObject = dt.get();
+    auto* bed = bedObject ? bedObject->getComponent<platform::Rigidbody2D>() : nullptr;
+    if (!bed || bed->isKinematic()) return;
+    const float share = 1.0f - std::exp(-kRideDamping * engine().clock().fixedDeltaTime());
+    for (const auto& ref : riding_) {
+        Collectible& c = *ref;
+        if (!c.isLoaded || c.holding) continue;
+        // Let go in the bed: now it rides.
+        if (!isTreeLog(c.object()) && c.object().layer() != kLayerCarried)
+            c.object().setLayer(kLayerCarried);
+        auto* body = c.object().getComponent<platform::Rigidbody2D>();
+        if (!body || body->isKinematic()) continue;
+        const platform::Vec2 at = body->worldCenterOfMass();
+        const platform::Vec2 relative = body->velocity() - bed->pointVelocity(at);
+        const platform::Vec2 impulse = relative * (-body->mass() * share);
+        body->addForce(impulse, platform::ForceMode2D::Impulse);
+        bed->addForceAtPosition(-impulse, at, platform::ForceMode2D::Impulse);
+    }
 }
 
 void DumpTruckBed::onTriggerEnter2D(platform::Collider2D& other) {
@@ -77,7 +116,12 @@ void DumpTruckBed::load(Collectible& c) {
     const bool log = isTreeLog(o);
     if (platform::Object* bed = dt.get()) o.setParent(bed);
     c.isLoaded = true;
-    o.setLayer(log ? kLayerTreeLog : kLayerCarried);
+    if (std::find_if(riding_.begin(), riding_.end(),
+                     [&](const auto& r) { return r.get() == &c; }) == riding_.end())
+        riding_.emplace_back(&c);
+    // A load a finger still holds goes on the carried layer when it is let go (fixedUpdate): on
+    // it, it would meet the rails, and a held load caught on one sprang off them at speed.
+    if (log || !c.holding) o.setLayer(log ? kLayerTreeLog : kLayerCarried);
     if (!log)
         if (PhysicsManager* pm = pManager.get())
             pm->AddDynamicBody(o.getComponent<platform::Rigidbody2D>());
@@ -119,6 +163,7 @@ void DumpTruckBed::onTriggerExit2D(platform::Collider2D& other) {
         }
     }
     c->isLoaded = false;
+    std::erase_if(riding_, [c](const platform::Ref<Collectible>& r) { return r.get() == c; });
     if (!log)
         if (PhysicsManager* pm = pManager.get())
             pm->RemoveDynamicBody(o.getComponent<platform::Rigidbody2D>());

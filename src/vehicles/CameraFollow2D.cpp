@@ -45,7 +45,8 @@ void CameraFollow2D::fixedUpdate() {
     platform::Vec3 p =
         platform::lerp(self.position(), goal, engine().clock().fixedDeltaTime() * delay);
     if (p.y < height_ / 2) {
-        const platform::Camera* own = self.getComponent<platform::Camera>();
+        if (!own_ || &own_->object() != &self) own_ = self.getComponent<platform::Camera>();
+        const platform::Camera* own = own_.get();
         p.y = own ? own->orthographicSize : height_ / 2;
     }
     p.x = clampX(p.x, minX, maxX, width_);

@@ -29,6 +29,7 @@ public:
 
 private:
     platform::Ref<platform::Camera> cam_;
+    platform::Ref<platform::Camera> own_;  // the camera on this object, looked up once
     float height_ = 0, width_ = 0;
 };
 

@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kRaise = 0.1f;        // a touched deliverable is lifted off what it lies on
 constexpr float kAboveFinger = 0.5f;  // the handle rides this far above the finger
-constexpr double kFollowStep = 0.1;   // seconds between moves of the handle
+constexpr float kLetGoSpeed = 8;      // units per second a load let go keeps at most
 
 void setAnimBool(platform::Object* o, const char* name, bool value) {
     if (!o) return;
@@ -159,12 +159,14 @@ platform::Sequence DragRigidbody2D::dragObject() {
         body->setLinearDamping(Drag);
         body->setAngularDamping(AngularDrag);
     }
+    // The handle follows the finger every frame: moved only every tenth of a second, the load
+    // trailed a hand's width behind a child's finger.
     while (engine().input().pointerHeld() && vehicleSlowEnough()) {
         if (platform::Object* h = handle()) {
             const platform::Vec2 p = pointerWorld();
             h->setPosition(platform::Vec3{p.x, p.y + kAboveFinger, 0});
         }
-        co_await platform::seconds(kFollowStep);
+        co_await platform::nextFrame();
     }
     letGo();
 }
@@ -181,6 +183,11 @@ void DragRigidbody2D::letGo() {
         col->holding = false;
         if (platform::Rigidbody2D* body = hit_.body.get()) {
             body->setMass(col->originalMass);
+            // Weightless on a stiff spring, a held load can be whipped along far faster than
+            // any finger (the view panning away under a finger held still): let go, it keeps
+            // no more than a gentle throw's speed, instead of flying off across the level.
+            const platform::Vec2 v = body->velocity();
+            if (v.length() > kLetGoSpeed) body->setVelocity(v * (kLetGoSpeed / v.length()));
             body->setContinuous(false);
             body->setLinearDamping(col->OldDrag());
             body->setAngularDamping(col->OldAngDrag());

@@ -1,14 +1,16 @@
 // Picking up loose objects with a finger. On the level's main camera: when the primary pointer
 // goes down on a body, a spring (frequency `Frequency` Hz, damping ratio `Damper`) is hooked
 // from an invisible kinematic handle to the touched point, and the handle follows the finger
-// (0.5 units above it) in steps of 0.1 s until the finger lifts, or the vehicle `playerVehicle`
-// goes faster than DistanceToDropObjects units per second either way.
+// (0.5 units above it) every frame until the finger lifts, or the vehicle `playerVehicle` goes
+// faster than DistanceToDropObjects units per second either way. How closely the load follows
+// is the spring's: a level sets Frequency and Damper on its camera (a stiff, barely damped
+// spring keeps a held load under a moving finger; the defaults let it trail far behind).
 //
 // Deliverables get a lighter touch while held: they weigh nothing, collide continuously,
 // have extra damping (Drag, AngularDrag), light their outline ("PlussOutline" off,
 // "FullOutline" on) and show the vehicle's delivery hint; letting go puts back their mass
 // (originalMass), their damping as placed, discrete collisions, and fades hint and outline
-// ("FadeOut", "NoOutline").
+// ("FadeOut", "NoOutline"). A load let go keeps at most 8 units per second of its speed.
 //
 // Never picked up: nothing under the finger, a trigger area, an object with DoIgnoreDrag or
 // tagged "DragPassive" (out of the vehicle's reach), the vehicle itself (tag "Player", or any

@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 
 namespace wheelwise {
@@ -14,10 +15,6 @@ WHEELWISE_REGISTER(FollowPlayer) {
     f.op("Warp", &FollowPlayer::Warp);
 }
 
-platform::Object* FollowPlayer::mainCamera() const {
-    return engine().findWithTag("MainCamera");
-}
-
 void FollowPlayer::SetPlayer() {
     player = engine().findWithTag("Track");
 }
@@ -25,14 +22,17 @@ void FollowPlayer::SetPlayer() {
 void FollowPlayer::start() {
     SetPlayer();
     originalPanSpeed = panSpeed;
+    camera_ = engine().findWithTag("MainCamera");
+    if (!camera_)
+        platform::Log::warning("FollowPlayer on '" + object().name() + "': no MainCamera");
     // The camera moves in physics steps: drawn between them, like the bodies it follows.
     if (auto* physics = engine().module<platform::PhysicsWorld>())
-        if (platform::Object* cam = mainCamera()) physics->trackPose(*cam);
+        if (platform::Object* cam = camera_.get()) physics->trackPose(*cam);
 }
 
 void FollowPlayer::fixedUpdate() {
     if (!enableTrack) return;
-    platform::Object* cam = mainCamera();
+    platform::Object* cam = camera_.get();
     platform::Object* target = player.get();
     if (!cam || !target) return;
     const platform::Vec3 goal{target->position().x, target->position().y, -10};
@@ -41,7 +41,8 @@ void FollowPlayer::fixedUpdate() {
 }
 
 void FollowPlayer::Warp() {
-    platform::Object* cam = mainCamera();
+    if (!camera_) camera_ = engine().findWithTag("MainCamera");  // called before the start
+    platform::Object* cam = camera_.get();
     platform::Object* target = player.get();
     if (!cam || !target) return;
     cam->setPosition(platform::Vec3{target->position().x, target->position().y, -10});

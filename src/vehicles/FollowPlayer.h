@@ -1,5 +1,6 @@
 // The game camera's follower: every physics step the main camera moves part of the way to the
-// followed point (normally the current vehicle's camera focus).
+// followed point (normally the current vehicle's camera focus). The main camera (the object
+// tagged "MainCamera") is looked up once, at the start.
 #pragma once
 
 #include "platform/Component.h"
@@ -25,7 +26,7 @@ public:
     void fixedUpdate() override;
 
 private:
-    platform::Object* mainCamera() const;
+    platform::Ref<platform::Object> camera_;
 };
 
 }  // namespace wheelwise

@@ -26,9 +26,20 @@ platform::Vec2 Wheel2D::driveDirection(platform::Vec2 normal) noexcept {
     return {n.y, -n.x};
 }
 
-CarController2D* Wheel2D::controller() const {
+CarController2D* Wheel2D::controller() {
     platform::Object* body = CarController.get();
-    return body ? body->getComponent<CarController2D>() : nullptr;
+    if (body != controllerFrom_.get() || !controller_) {
+        controllerFrom_ = body;
+        controller_ = body ? body->getComponent<CarController2D>() : nullptr;
+        carBody_ = body ? body->getComponent<platform::PolygonCollider2D>() : nullptr;
+    }
+    return controller_.get();
+}
+
+const platform::Collider2D* Wheel2D::carBodyCollider() {
+    CarController2D* car = controller();
+    if (car && !carBody_) carBody_ = car->object().getComponent<platform::PolygonCollider2D>();
+    return carBody_.get();
 }
 
 void Wheel2D::onCollisionEnter2D(const platform::Collision2D& collision) {
@@ -47,9 +58,7 @@ void Wheel2D::onCollisionStay2D(const platform::Collision2D& collision) {
     CarController2D* car = controller();
     if (!car) return;
     // Resting against its own vehicle's body is not ground.
-    if (collision.collider &&
-        collision.collider == car->object().getComponent<platform::PolygonCollider2D>())
-        return;
+    if (collision.collider && collision.collider == carBodyCollider()) return;
     CarController2D::Wheel& w = car->wheelRecord(WheelType);
     w.IsGrounded = true;
     w.VectorForce = driveDirection(collision.normal());

@@ -48,7 +48,13 @@ public:
     [[nodiscard]] static platform::Vec2 driveDirection(platform::Vec2 normal) noexcept;
 
 private:
-    [[nodiscard]] CarController2D* controller() const;
+    // The controller on CarController and its body's collider, looked up when CarController
+    // changes (not at every contact of every step).
+    [[nodiscard]] CarController2D* controller();
+    [[nodiscard]] const platform::Collider2D* carBodyCollider();
+    platform::Ref<platform::Object> controllerFrom_;
+    platform::Ref<CarController2D> controller_;
+    platform::Ref<platform::Collider2D> carBody_;
 };
 
 }  // namespace wheelwise

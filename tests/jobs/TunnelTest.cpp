@@ -1,8 +1,8 @@
 // Tunnels on the game's own vehicles and real physics: where each kind comes out and how fast,
 // the mouth a vehicle came out of ignoring it until 1.5 s after it left, the loads in a dump
-// bed staying put through the trip (the vehicle is switched off and on inside one contact
-// callback, which sends no trigger exit or enter), the bulldozer's load taken along by the
-// mouths' companions, and a level without the tunnel's helpers.
+// bed staying put through the trip and coming out at the truck's speed (the vehicle is switched off
+// and on inside one contact callback, which sends no trigger exit or enter), the bulldozer's load
+// taken along by the mouths' companions, and a level without the tunnel's helpers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,6 +141,10 @@ TEST_F(Tunnels, TheLoadStaysInTheBedAndNoTriggerHearsTheTrip) {
     const platform::Vec2 inBed = body.inverseTransformPoint(brick.position().xy());
     roll(-5);
     ASSERT_TRUE(runUntil([&] { return body.position().x > 30; }, 3.0));
+    const float truckOut = body.getComponent<platform::Rigidbody2D>()->velocity().x;
+    EXPECT_GT(truckOut, 5) << "pushed out";
+    EXPECT_NEAR(brick.getComponent<platform::Rigidbody2D>()->velocity().x, truckOut, 1.0f)
+        << "held still for the move, the load comes out moving with the truck";
     EXPECT_EQ(spy->exits, 0) << "the bed's area never heard the load leave";
     EXPECT_EQ(spy->enters, 0);
     EXPECT_EQ(brick.parent(), &obj("Body/Bed"));

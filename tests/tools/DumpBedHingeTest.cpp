@@ -1,10 +1,12 @@
 // The dump truck's bed on its hinge, on the game's own template and real physics: the motor
 // tips it to its upper stop and back, the tailgate goes while it is up, the gap filler under
 // it follows each toggle 1 s later (only the last of quick toggles counts), the bed keeps its
-// limits across the vehicle being switched off and on, and loads dropped on the tipped bed
-// do not wedge between bed and cab.
+// limits across the vehicle being switched off and on, loads dropped on the tipped bed do not
+// wedge between bed and cab, the motor holds the bed shut from the start, and a truck driven
+// off after a stop neither jumps nor opens its bed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "tools/HingeController2D.h"
 #include "tools/HingeJointFix.h"
 #include "tools/JobLevel.h"
+#include "vehicles/CarController2D.h"
 
 using namespace wheelwise;
 using tools_test::JobLevel;
@@ -43,6 +46,40 @@ protected:
         return obj("Body/Bed").rotation() - obj("DumpTruck/BodyPivot/Body").rotation();
     }
 };
+
+TEST_F(DumpBed, IsHeldShutByItsMotorFromTheStart) {
+    // Before any press the motor already drives it down: a free bed swung open in mid-jump.
+    EXPECT_TRUE(joint().useMotor());
+    EXPECT_FLOAT_EQ(joint().motor().motorSpeed, -60);
+    EXPECT_FALSE(hinge().isOpen);
+}
+
+// A truck braked to a stop (the slider let go, or the controls locked during a job's ending)
+// and then driven again: its braking wheels had grown heavy while it stood, and the first step
+// with light wheels threw the truck a truck-height or two into the air and the bed open.
+class DriveAfterAStop : public DumpBed, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DriveAfterAStop, NeitherThrowsTheTruckUpNorOpensTheBed) {
+    auto& car = comp<CarController2D>("DumpTruck/BodyPivot/Body");
+    auto& body = comp<platform::Rigidbody2D>("DumpTruck/BodyPivot/Body");
+    car.smartMoveDirection(0.6f);
+    runFor(1.0);
+    car.smartMoveDirection(0);
+    runFor(GetParam());
+    const float y0 = body.position().y;
+    car.smartMoveDirection(1);
+    float rise = 0, opened = 0;
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        rise = std::max(rise, body.position().y - y0);
+        opened = std::max(opened, bedAngle());
+    }
+    EXPECT_LT(rise, 0.2f) << "after standing " << GetParam() << " s";
+    EXPECT_LT(opened, 3.0f) << "after standing " << GetParam() << " s";
+    EXPECT_GT(body.velocity().x, 2.0f) << "it drives off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, DriveAfterAStop, ::testing::Values(0.5, 2.0, 6.0));
 
 TEST_F(DumpBed, TipsToItsUpperStopAndBackWithTheMotorLeftOn) {
     ASSERT_TRUE(hinge().hinge() != nullptr);

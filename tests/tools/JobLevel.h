@@ -71,6 +71,26 @@ protected:
         frames(1);
     }
 
+    // Loads one of the game's own scenes ("Level 1") with everything it uses from the game's
+    // content folder (pictures, sounds, words), and runs a frame.
+    void loadGameScene(const std::string& scene) {
+        namespace fs = std::filesystem;
+        const fs::path game = testing_support::projectContentDir();
+        const fs::path to = h.content().path();
+        for (const char* part :
+             {"Pictures", "Audio/Level", "Audio/Music", "Audio/UI", "Audio/Voice", "Languages"}) {
+            if (fs::exists(to / part)) continue;
+            fs::create_directories((to / part).parent_path());
+            fs::copy(game / part, to / part,
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        }
+        fs::create_directories(to / "scenes");
+        fs::copy_file(game / "scenes" / (scene + ".json"), to / "scenes" / (scene + ".json"),
+                      fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(h->loadSceneNow(scene)) << h->lastError();
+        frames(1);
+    }
+
     // By exact path, or by the end of a path: a vehicle puts its body under a new object at its
     // first update ("DumpTruck/BodyPivot/Body"), so "Body/Bed" finds the bed wherever it is.
     platform::Object* find(const std::string& path) {

@@ -254,3 +254,20 @@ TEST_F(DragTest, APressTheUITookStartsNoDrag) {
 }
 
 }  // namespace
+
+TEST_F(DragTest, ALoadWhippedAlongAndLetGoKeepsOnlyAGentleThrowsSpeed) {
+    // The level's stiff spring; the view jumps away under a finger held still (a camera shot),
+    // so the weightless load is pulled to the finger's new place far faster than a hand moves.
+    loadDrag();
+    dragger().Frequency = 6;
+    dragger().Damper = 1;
+    slide({0, 0.5f}, {3, 3}, 0.3);
+    h.runFor(0.5);
+    moveTo({-12, 3});
+    h.frames(4);
+    ASSERT_GT(body().velocity().length(), 20.0f) << "whipped along";
+    release({-12, 3});
+    h.frames(1);
+    EXPECT_FALSE(crate().holding);
+    EXPECT_LE(body().velocity().length(), 8.01f);
+}

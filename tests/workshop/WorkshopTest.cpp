@@ -20,6 +20,8 @@
 #include "platform/UISlider.h"
 #include "targets/BuildingManager.h"
 #include "targets/BuildingPiece.h"
+#include "tools/Helicopter.h"
+#include "tools/HelicopterPickUp.h"
 #include "tools/TowHook.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/CarController2D.h"
@@ -30,7 +32,7 @@ using workshop_test::WorkshopRun;
 
 namespace {
 
-constexpr int kDumpTruck = 0, kCrane = 3, kTowTruck = 4;
+constexpr int kDumpTruck = 0, kCrane = 3, kTowTruck = 4, kHelicopter = 6;
 
 TEST_F(WorkshopRun, TheTowTruckHooksLiftsTowsAndPutsDownTheCar) {
     open(kTowTruck);
@@ -226,6 +228,60 @@ TEST_F(WorkshopRun, ADumpTruckTakesItsLoadThroughTheTunnelOverTheBridgeAndThroug
              if (car->inTunnel && car->vehicleControls->interactable) ++lockedButFree;
              lastX = x;
              lastVx = vx;
+         });
+}
+
+TEST_F(WorkshopRun, TheHelicopterGoesThroughTheTubeBothWaysLockedAndLetGoAtTheFarEnd) {
+    open(kHelicopter);
+    CarController2D* heli = nullptr;
+    EnterVacuum *left = nullptr, *right = nullptr;
+    std::vector<double> arrived, released;
+    int looseWhileIn = 0;
+    bool wasIn = false;
+    play("helicopter",
+         {{0.5,
+           [&] {
+               heli = &comp<CarController2D>("Helicopter/BodyPivot/Body");
+               left = &comp<EnterVacuum>("Tube/EndLeft");
+               right = &comp<EnterVacuum>("Tube/EndRight");
+               ASSERT_TRUE(heli->isHelicopter);
+           }},
+          {12.5,
+           [&] {
+               ASSERT_EQ(released.size(), 1u) << "let go at the right end";
+               EXPECT_FLOAT_EQ(right->waitToUnlock(), 3);
+               EXPECT_NEAR(released[0] - arrived[0], 3.0, 0.05) << "a helicopter waits 3 s";
+               EXPECT_TRUE(heli->vehicleControls->interactable);
+               EXPECT_TRUE(heli->vehicleControlsVert->interactable) << "its height slider is back";
+           }},
+          {26.4,
+           [&] {
+               ASSERT_EQ(arrived.size(), 2u) << "through both ways";
+               ASSERT_EQ(released.size(), 2u);
+               EXPECT_FLOAT_EQ(left->waitToUnlock(), 3);
+               EXPECT_NEAR(released[1] - arrived[1], 3.0, 0.05)
+                   << "going left it waits the same 3 s";
+               EXPECT_EQ(looseWhileIn, 0) << "its controls and its load stayed locked in the tube";
+               EXPECT_FALSE(heli->inTunnel);
+               EXPECT_LT(heli->object().position().x, 165) << "out at the left end";
+               auto* hook = heli->object().getComponent<Helicopter>()->hPickUp.get();
+               ASSERT_NE(hook, nullptr);
+               EXPECT_FALSE(hook->lockDrop);
+           }}},
+         [&] {
+             if (!heli) return;
+             for (EnterVacuum* exit : {left, right})
+                 if (exit->waitForVehicle && !exit->activateOK() &&
+                     arrived.size() == released.size() && heli->inTunnel)
+                     arrived.push_back(h->clock().time());
+             if (wasIn && !heli->inTunnel) released.push_back(h->clock().time());
+             wasIn = heli->inTunnel;
+             if (heli->inTunnel) {
+                 auto* hook = heli->object().getComponent<Helicopter>()->hPickUp.get();
+                 if (heli->vehicleControls->interactable ||
+                     heli->vehicleControlsVert->interactable || !hook || !hook->lockDrop)
+                     ++looseWhileIn;
+             }
          });
 }
 

@@ -56,6 +56,17 @@ def committed_files():
     return out
 
 
+def first_difference(committed, written):
+    a = committed.decode("utf-8", "replace").splitlines()
+    b = written.decode("utf-8", "replace").splitlines()
+    for i in range(max(len(a), len(b))):
+        x = a[i] if i < len(a) else "(end of file)"
+        y = b[i] if i < len(b) else "(end of file)"
+        if x != y:
+            return f" (line {i + 1}: committed {x.strip()[:80]!r}, generator writes {y.strip()[:80]!r})"
+    return ""
+
+
 def check():
     """Returns the problems found: generators that failed, committed files that differ from
     what their generator writes, files a generator writes that are not committed, and committed
@@ -76,8 +87,10 @@ def check():
                 problems.append(f"content/{rel}: written by a generator but not committed")
                 continue
             with open(mine, "rb") as a, open(theirs, "rb") as b:
-                if a.read() != b.read():
-                    problems.append(f"content/{rel}: differs from what its generator writes")
+                written_text, committed_text = a.read(), b.read()
+            if written_text != committed_text:
+                problems.append(f"content/{rel}: differs from what its generator writes"
+                                + first_difference(committed_text, written_text))
         for rel in sorted(committed_files() - set(paths)):
             problems.append(f"content/{rel}: committed, but no generator writes it")
     return problems

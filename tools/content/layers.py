@@ -8,6 +8,7 @@ GROUND_LOAD = 11   # a load that lies on the ground
 TAP = 12           # tap areas: collide with nothing, found only by touches
 LOAD = 13          # collectibles
 CARRIED = 14       # a load riding in a bed
+BED_RAILS = 21     # the dump bed's rails above its walls: meet only the loads riding in it
 CARRIED_LOG = 26   # logs (in a bed and out)
 TOOL = 15          # tow hooks, wrecking balls and their chains: no wheels, sensors or tap areas
 FENCE = 16         # the boxes that keep a held hook or ball in reach: meet only TOOL

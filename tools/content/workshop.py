@@ -8,7 +8,7 @@ passages can each be tried (`wheelwise --scene Workshop`). Left to right:
 | 50..61 | the crane, and the old building on its foundation in front of it |
 | 90 | a tunnel through a hill (the dump truck waits before it, a crate in its bed) |
 | 138 | a bridge over a river |
-| 190 | a vacuum tube |
+| 190 | a vacuum tube (the helicopter waits before it) |
 
 The ground is the kit's course (flat yards, passages as course features); the vehicles are the
 level vehicles with the switch, the pause menu and the screen fade, without job sites."""
@@ -22,6 +22,7 @@ VEHICLES = [
     {"kind": "dumptruck", "template": "DumpTruck", "id": 0, "at": 70.0},
     {"kind": "crane", "template": "Crane", "id": 3, "at": 50.0},
     {"kind": "towtruck", "template": "TowTruck", "id": 4, "at": 0.0},
+    {"kind": "helicopter", "template": "Helicopter", "id": 6, "at": 157.0},
 ]
 COURSE = {
     "left": -24.0, "right": 236.0, "start": 0.0,

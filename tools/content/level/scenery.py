@@ -6,6 +6,11 @@ from ..palette import SKY
 from ..scene import box, circle, obj, poly, shape, sprite
 
 
+# The drag spring of the level's finger (DragRigidbody2D): stiff and barely damped, so a held
+# load stays under a moving finger instead of trailing behind it.
+DRAG_SPRING = {"Frequency": 6, "Damper": 1}
+
+
 def camera_and_sky(start, player, weather=((), ())):
     """The main camera with the sky, and `weather` (its CameraWeather component and effect
     objects, which stay over the view)."""
@@ -18,7 +23,7 @@ def camera_and_sky(start, player, weather=((), ())):
     return obj("MainCamera", [
         {"class": "Camera", "orthographicSize": 7, "backgroundColor": SKY},
         {"class": "FollowPlayer", "panSpeed": 15},
-        {"class": "DragRigidbody2D", "playerVehicle": player},
+        {"class": "DragRigidbody2D", "playerVehicle": player, **DRAG_SPRING},
         *weather_components,
     ], [
         sprite("Sky", "Pictures/UI/sky.png", (0, 0, 30), (60, 16), -100),

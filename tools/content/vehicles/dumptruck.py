@@ -2,12 +2,13 @@
 from . import register
 from ..anim import clip, controller, on, state, track, trigger
 from ..files import write
-from ..layers import BODY as LAYER_BODY, TAP as LAYER_TAP
+from ..layers import BED_RAILS as LAYER_BED_RAILS, BODY as LAYER_BODY, TAP as LAYER_TAP
 from ..scene import animator, drawn, obj
 
 # The dump truck's bed is a body of its own on a hinge at its back bottom corner (BED_PIVOT, on
-# the body). It rests on the hinge's lower limit (0°) by its weight until the first tip; from
-# then on the motor holds it against one limit or the other (up to BED_TIP).
+# the body). Its motor is on from the start, driving it shut, so it is held on the hinge's lower
+# limit (0°) over bumps and jumps; a tip drives it to the upper limit (BED_TIP) and the next
+# press back down, and the motor holds it against one limit or the other.
 # Bed-local coordinates have the hinge at (0, 0). Its solid parts are the floor and the front
 # wall (always on) and the tailgate (TailGate: HingeController2D.bedCollider, off while tipped so
 # the load slides out). The body's chassis top is level with the bed's floor underside; the cab
@@ -34,19 +35,29 @@ def tool(c):
     tailgate = {"name": "TailGate", "layer": LAYER_BODY, "components": [
         {"class": "PolygonCollider2D", "points": [[-0.1, 0], [0.06, 0], [0.06, 1.15], [-0.15, 1.15]],
          "friction": 0.4}]}
+    # Above the tailgate (up to twice its height) and the front wall (up to the cab's roof): rails
+    # that only the loads riding in the bed meet (their own layer), so a load piled up above the
+    # walls cannot slide out over them on a steep hill. A load a finger brings in comes from
+    # above, between them, not yet riding. The bed's DumpTruckBed switches them off while the
+    # bed is tipped, like the tailgate.
+    rails = {"name": "Rails", "layer": LAYER_BED_RAILS, "components": [
+        {"class": "PolygonCollider2D", "points": [[-0.15, 1.15], [0.06, 1.15], [0.06, 2.0], [-0.15, 2.0]],
+         "friction": 0.4, "density": 0},
+        {"class": "BoxCollider2D", "size": [0.16, 0.25], "offset": [2.5, 1.275], "friction": 0.4, "density": 0}]}
+    # Loads count as riding up to a little above the rails' top.
     load = {"name": "Load", "layer": LAYER_BODY, "components": [
-        {"class": "BoxCollider2D", "isTrigger": True, "size": [2.3, 1.0], "offset": [1.22, 0.66], "density": 0},
-        {"class": "DumpTruckBed", "dt": "@ROOT/Body/Bed", "vehicle": "@ROOT/Body",
+        {"class": "BoxCollider2D", "isTrigger": True, "size": [2.3, 1.94], "offset": [1.22, 1.13], "density": 0},
+        {"class": "DumpTruckBed", "dt": "@ROOT/Body/Bed", "vehicle": "@ROOT/Body", "rails": "@ROOT/Body/Bed/Rails",
          "arrowIndicators": "@ROOT/EdgeArrow"}]}
     bed = {"name": "Bed", "layer": LAYER_BODY, "position": list(BED_PIVOT), "components": [
         {"class": "Rigidbody2D", "mass": BED_MASS, "angularDamping": 0.5},
-        {"class": "BoxCollider2D", "size": [2.6, 0.16], "offset": [1.25, 0.08], "friction": 0.4},
+        {"class": "BoxCollider2D", "size": [2.6, 0.16], "offset": [1.25, 0.08], "friction": 0.8},
         {"class": "BoxCollider2D", "size": [0.16, 1.15], "offset": [2.5, 0.6], "friction": 0.4},
-        {"class": "HingeJoint2D", "connectedBody": "@ROOT/Body", "anchor": [0, 0], "useMotor": False,
+        {"class": "HingeJoint2D", "connectedBody": "@ROOT/Body", "anchor": [0, 0], "useMotor": True,
          "motorSpeed": -BED_SPEED, "maxMotorTorque": BED_TORQUE, "useLimits": True, "lowerAngle": 0,
          "upperAngle": BED_TIP},
         {"class": "HingeJointFix"}],
-        "children": drawing + [tailgate, load]}
+        "children": drawing + [tailgate, rails, load]}
     # Below the tipped bed's underside (50° from the hinge) with a margin, down to the chassis,
     # and sloping from under the bed's front corner down onto the back of the cab roof.
     # Massless: switching it on must not shift the truck's balance.
