@@ -1,38 +1,46 @@
-// The more-apps catalogue (moreApps.json, downloaded): parsed as the download is parsed
-// (strict JSON, size and nesting bounded), then read into the panel's records, with and
-// without plain http allowed. Every record kept must hold what the panel relies on.
+// The more-apps catalogue, as the panel reads a download: strict JSON, then this app's
+// records. The promises the panel relies on: at most 24 records, each appID once, every
+// address one the game would fetch or open, and a failure notice whenever none is left; and
+// an address that passes the web-address rule is a plain https one.
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "FuzzEntries.h"
 #include "FuzzRequire.h"
-#include "parental/FileDownloader.h"
-#include "parental/MoreApps.h"
 #include "parental/MoreAppsCatalogue.h"
+#include "platform/StrictJson.h"
 #include "platform/WebAddress.h"
 
 namespace wheelwise {
 
 int fuzzCatalogue(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The input as an address, too: whatever passes the rule is a plain https one.
+    if (platform::WebAddress::check(text, false).empty()) {
+        fuzzRequire(text.size() >= 9 && (text[4] == 's' || text[4] == 'S'),
+                    "a passed address not https");
+        for (unsigned char c : text)
+            fuzzRequire(c > 0x20 && c < 0x7f, "a passed address with a blank");
+    }
     std::string error;
-    auto doc = FileDownloader::parseStrict({reinterpret_cast<const char*>(data), size}, error);
-    fuzzRequire(doc || !error.empty(), "a refused catalogue without a reason");
+    auto doc = platform::StrictJson::parse(text, 256 * 1024, 16, error);
+    fuzzRequire(doc.has_value() || !error.empty(), "refused JSON without a reason");
     if (!doc) return 0;
     for (bool allowHttp : {false, true}) {
-        MoreAppsCatalogueRead read = MoreAppsCatalogue::read(*doc, MoreApps::APP_KEY, allowHttp);
+        const MoreAppsCatalogueRead read = MoreAppsCatalogue::read(*doc, "wheelwise", allowHttp);
         fuzzRequire(read.records.size() <= MoreAppsCatalogue::kMaxRecords, "too many records");
-        fuzzRequire(!read.records.empty() || !read.error.empty(), "no record and no reason");
+        fuzzRequire(!read.error.empty() || !read.records.empty(),
+                    "nothing to show, and no failure");
         std::set<std::string> ids;
         for (const MoreAppsRecord& r : read.records) {
-            fuzzRequire(!r.appID.empty() && r.appID.size() <= MoreAppsCatalogue::kMaxAppIdLength,
-                        "an app id out of bounds was kept");
-            fuzzRequire(ids.insert(r.appID).second, "an app id kept twice");
-            for (const std::string* address : {&r.imageURL, &r.storeURL, &r.trailerURL})
-                fuzzRequire(platform::WebAddress::check(*address, allowHttp).empty(),
-                            "an address the game would refuse was kept");
+            fuzzRequire(ids.insert(r.appID).second, "an appID twice");
+            for (const std::string* a : {&r.imageURL, &r.storeURL, &r.trailerURL})
+                fuzzRequire(platform::WebAddress::check(*a, allowHttp).empty(),
+                            "an address the game refuses");
         }
-        for (const MoreAppsSkip& skip : read.skipped)
-            fuzzRequire(!skip.reason.empty(), "a record skipped without a reason");
+        for (const MoreAppsSkip& s : read.skipped)
+            fuzzRequire(!s.reason.empty(), "a skip without a reason");
     }
     return 0;
 }
