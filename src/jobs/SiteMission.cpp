@@ -38,8 +38,12 @@ void SiteMission::start() {
 
 void SiteMission::onTriggerEnter2D(platform::Collider2D& other) {
     platform::Object& body = other.object();
-    const bool counts = body.getComponent<Collectible>() != nullptr ||
-                        (body.compareTag("LadderItem") && jobVehicle == VehicleType::firetruck);
+    // An item rescued by ladder is never compared with jobObject, so it must not finish any
+    // other job than a fire truck's, even when it is a collectible too (the ball rides down the
+    // ladder through whatever job area lies there).
+    const bool ladderItem = body.compareTag("LadderItem");
+    const bool counts = ladderItem ? jobVehicle == VehicleType::firetruck
+                                   : body.getComponent<Collectible>() != nullptr;
     if (counts && CheckDelivery(body)) JobDone(&body);
 }
 

@@ -1,5 +1,7 @@
 #include "tools/GarbageTruck.h"
 
+#include <algorithm>
+
 #include "jobs/ContactBody.h"
 #include "platform/Animator.h"
 #include "platform/ComponentRegistry.h"
@@ -54,13 +56,23 @@ void GarbageTruck::play(int state) {
 
 // --- the can in reach ---------------------------------------------------------------------
 
-void GarbageTruck::onTriggerEnter2D(platform::Collider2D& other) {
-    Trashcan* can = componentOnBody<Trashcan>(other);
-    if (!can || hook || bin) return;
-    auto* rb = can->object().getComponent<platform::Rigidbody2D>();
-    if (!rb || !rb->isKinematic()) return;  // a falling can is not taken
+namespace {
+
+bool standing(const Trashcan& can) {
+    auto* rb = can.object().getComponent<platform::Rigidbody2D>();
+    return rb && rb->isKinematic();  // a falling can is not taken
+}
+
+// A can that gave its only load has nothing more for the truck.
+bool emptied(const Trashcan& can) {
+    return can.allowDumpOnce && can.hasDumpedOnce;
+}
+
+}  // namespace
+
+void GarbageTruck::takeCan(Trashcan& can) {
     moving = false;
-    bin = &can->object();
+    bin = &can.object();
     platform::Log::info("Trash detected!");
     CarController2D* c = car();
     if (ActionButton* b = c ? c->actionButton.get() : nullptr)
@@ -68,7 +80,39 @@ void GarbageTruck::onTriggerEnter2D(platform::Collider2D& other) {
             b->ChangeState(ActionType::gt_lift, true, false);
 }
 
+void GarbageTruck::offerNext() {
+    if (hook || dropping || bin) return;
+    std::erase_if(inReach_, [](const platform::Ref<Trashcan>& r) { return r.empty(); });
+    Trashcan* best = nullptr;
+    for (auto& ref : inReach_) {
+        Trashcan* can = ref.get();
+        if (!standing(*can)) continue;
+        if (!best || (emptied(*best) && !emptied(*can))) best = can;
+    }
+    if (best) takeCan(*best);
+}
+
+void GarbageTruck::onTriggerEnter2D(platform::Collider2D& other) {
+    Trashcan* can = componentOnBody<Trashcan>(other);
+    if (!can) return;
+    if (std::none_of(inReach_.begin(), inReach_.end(),
+                     [can](const platform::Ref<Trashcan>& r) { return r.get() == can; }))
+        inReach_.emplace_back(can);
+    if (hook || dropping || !standing(*can)) return;
+    if (platform::Object* held = bin.get()) {
+        Trashcan* offered = held->getComponent<Trashcan>();
+        if (offered == can || !offered || !emptied(*offered) || emptied(*can)) return;
+    }
+    takeCan(*can);
+}
+
 void GarbageTruck::onTriggerExit2D(platform::Collider2D& other) {
+    // The can's boxes each leave; it is out of reach once it no longer overlaps at all, which
+    // the engine tells by the last of them. Only cans are kept.
+    if (Trashcan* can = componentOnBody<Trashcan>(other))
+        std::erase_if(inReach_, [can](const platform::Ref<Trashcan>& r) {
+            return r.empty() || r.get() == can;
+        });
     if (hook || dropping) return;
     // Only the can in reach leaving takes the lift away: the truck's other areas see bodies
     // (job areas, garbage pieces, the ground) come and go while the can still stands there.
@@ -79,6 +123,7 @@ void GarbageTruck::onTriggerExit2D(platform::Collider2D& other) {
     if (ActionButton* b = c ? c->actionButton.get() : nullptr)
         if (b->CurrentState() == ActionType::gt_lift)
             b->ChangeState(ActionType::gt_crush, false, false);
+    offerNext();
 }
 
 // --- the lift -----------------------------------------------------------------------------
@@ -170,6 +215,7 @@ void GarbageTruck::DropTrash() {
         if (ActionButton* b = c->actionButton.get())
             b->ChangeState(ActionType::gt_crush, false, false);
     dropping = false;
+    offerNext();
 }
 
 void GarbageTruck::EnableTruck() {

@@ -7,9 +7,15 @@
 // there was no can to drop). The compactor crunches 3 s after a press, with a 1 s puff of dust
 // (the hopper puffs too, for every piece it swallows).
 //
+// Cans side by side: the truck keeps the standing cans in its reach, so when the can it offers
+// leaves (or is let go) the next one there is offered, and a can that has given its only load
+// yields to one that still has one.
+//
 // The can's body is kinematic while it rides on the arm, so it is held at the tip every
 // physics step and before drawing.
 #pragma once
+
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -23,6 +29,7 @@ class Animator;
 namespace wheelwise {
 
 class CarController2D;
+class Trashcan;
 class VehicleSounds;
 
 class GarbageTruck : public platform::Component {
@@ -62,7 +69,11 @@ private:
     void play(int state);
     void holdOnArm();
 
+    void takeCan(Trashcan& can);
+    void offerNext();
+
     platform::Ref<VehicleSounds> vSounds_;
+    std::vector<platform::Ref<Trashcan>> inReach_;  // the cans whose boxes are in reach
 };
 
 }  // namespace wheelwise

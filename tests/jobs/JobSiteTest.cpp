@@ -209,6 +209,22 @@ TEST_F(JobSiteTest, DeliveryOfTheRightKindFinishesTheJob) {
     EXPECT_TRUE(crate.destroyed()) << "the delivered collectible is found and leaves play";
 }
 
+TEST_F(JobSiteTest, ARescuedItemFinishesOnlyAFireTrucksJob) {
+    // The ball rescued by ladder is a collectible too; its kind is never compared, so riding
+    // down through another vehicle's job area it must not finish that job.
+    load();
+    platform::Object& ball = h->createObject("Ball");
+    ball.setTag("LadderItem");
+    ball.addComponent<Collectible>()->type = ObjectType::soccerball;
+    auto& ballCol = *ball.addComponent<platform::BoxCollider2D>();
+    ASSERT_EQ(jobA().jobVehicle, VehicleType::dumptruck);
+    jobA().onTriggerEnter2D(ballCol);
+    EXPECT_EQ(site().missions.size(), 2u) << "the dump truck's job is not the ball's";
+    jobA().jobVehicle = VehicleType::firetruck;
+    jobA().onTriggerEnter2D(ballCol);
+    EXPECT_EQ(site().missions.size(), 1u) << "the fire truck's job takes it, whatever its kind";
+}
+
 struct EndingCase {
     const char* name;
     SpecialEvent ending;

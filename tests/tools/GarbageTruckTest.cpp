@@ -211,6 +211,23 @@ TEST_F(Garbage, TheLiftCarriesTheCanUpShakesItIntoTheHopperAndSetsItDown) {
     EXPECT_LT(obj("Can").position().y, 0.7f) << "on the ground";
 }
 
+TEST_F(Garbage, OfTwoCansInReachTheFullOneIsOfferedNext) {
+    h.writeTemplate("Prefabs/Test/Can2", R"({"object": {"name": "Can2", "components": [
+       {"class": "Rigidbody2D", "bodyType": "Kinematic"},
+       {"class": "BoxCollider2D", "isTrigger": true, "size": [0.8, 1.2]},
+       {"class": "Trashcan", "bagBox": "@Can2/BagBox", "objectInside": "Prefabs/Test/Bag", "allowDumpOnce": true}],
+     "children": [{"name": "BagBox", "components": [{"class": "BoxCollider2D", "isTrigger": true, "size": [0.8, 1.2]}]}]}})");
+    can().allowDumpOnce = true;
+    h->instantiate("Prefabs/Test/Can2", {-2.7f, 0.6f}, 0);  // beside the first, in reach too
+    frames(2);
+    ASSERT_EQ(truck().bin.get(), &obj("Can")) << "the first one stays offered";
+    button().PreformAction(false);
+    ASSERT_TRUE(runUntil([&] { return car().Enabled && !truck().dropping; }, 8.0));
+    frames(3);
+    EXPECT_EQ(truck().bin.get(), &obj("Can2")) << "the emptied can gives way to the full one";
+    EXPECT_EQ(button().CurrentState(), ActionType::gt_lift);
+}
+
 TEST_F(Garbage, DroppingWithoutACanLetsTheTruckDriveAgain) {
     car().Enabled = false;  // the lift stopped the drive, and the can went before the drop
     truck().bin.reset();

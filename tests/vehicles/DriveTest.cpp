@@ -3,6 +3,7 @@
 // put back on its wheels after lying on its roof.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -170,4 +171,28 @@ TEST_F(RoofTest, ATruckOnItsRoofIsPutUprightAfterTimeToDeath) {
     EXPECT_NEAR(platform::wrapAngle(body().rotation()), 0, 10) << "upright";
     EXPECT_EQ(car().deathTimer(), 0);
     EXPECT_TRUE(car().FrontWheel.IsGrounded && car().BackWheel.IsGrounded) << "back on its wheels";
+}
+
+TEST_F(RestTest, AfterStandingBrakedItDrivesOffWithoutBeingThrownUp) {
+    // Braking wheels grow heavy; when the truck drives on they get their own mass back at
+    // once. The ground's push carried over between steps was worked out for the heavy wheels:
+    // applied to light ones it threw the truck several units into the air.
+    load(cameraJson() + "," + vehicles_test::flatJson("Road", -40, 80, 0, "Asphault") + "," +
+         vehicles_test::truckJson(0, 1.3f));
+    seconds(2);
+    auto& slider = *car().vehicleControls.get();
+    slider.SetValue(0.6f);
+    seconds(1);
+    slider.SetValue(0.0f);  // let go: it brakes, and stands braking (a job's end, the hose)
+    seconds(17);
+    ASSERT_LT(body().velocity().length(), 0.1f);
+    const float rest = body().position().y;
+    slider.SetValue(0.6f);
+    float highest = rest;
+    for (int i = 0; i < 100; ++i) {
+        steps(1);
+        highest = std::max(highest, body().position().y);
+    }
+    EXPECT_LT(highest - rest, 0.3f) << "it drives off along the road";
+    EXPECT_GT(body().velocity().x, 1.0f);
 }

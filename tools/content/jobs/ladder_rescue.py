@@ -1,6 +1,6 @@
 """A ladder rescue: an item stuck high up ("item": {"template": a collectible tagged
 "LadderItem", "name", "at": x, "height": above the pad}, held there kinematic) is brought down
-by the fire truck's ladder. "rescue": [from, to] is the area tagged "Rescue" where the truck
+by the fire truck's ladder (the template's collider a circle, made a trigger here). "rescue": [from, to] is the area tagged "Rescue" where the truck
 offers the ladder (stripes mark it); standing anywhere in it, the rising ladder sweeps the item.
 The item rides down on the ladder into the job's area, "area": [from, to] at the lowered
 ladder's height. There only while the fire truck is driven."""
@@ -23,4 +23,6 @@ def build(level, site, row):
     add_job(site, row, level.collectible_type(item["template"]),
             ((site.local(a), SEAT_LOW), (site.local(b), SEAT_HIGH)), marker)
     load = {"name": item["name"], "at": item["at"], "lift": item["height"]}
-    level.collectible(load, item["template"], site, row["vehicle"], {"Rigidbody2D": {"bodyType": "Kinematic"}})
+    # Held up there (kinematic), and a trigger: riding down on the ladder it pushes nothing.
+    level.collectible(load, item["template"], site, row["vehicle"],
+                      {"Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"isTrigger": True}})

@@ -52,8 +52,8 @@ def ladder():
 
 
 def hose():
-    water = {"class": "ParticleEmitter", "rate": 70, "maxParticles": 220, "lifetimeMin": 1.6, "lifetimeMax": 2.0,
-             "speedMin": 10, "speedMax": 13.5, "direction": CANNON_ANGLE, "spread": 16, "spawnRadius": 0.05,
+    water = {"class": "ParticleEmitter", "rate": 90, "maxParticles": 260, "lifetimeMin": 1.6, "lifetimeMax": 2.0,
+             "speedMin": 9.5, "speedMax": 14, "direction": CANNON_ANGLE, "spread": 22, "spawnRadius": 0.05,
              "gravityScale": 1, "damping": 0.1, "startSize": 0.24, "endSize": 0.36, "startColor": "#6fd0ffee",
              "endColor": "#d6f4ffaa", "collisions": True, "collisionLayers": [0, LAYER_FIRE],
              "collideWithTriggers": False, "onHit": "Die", "orderInLayer": 25}

@@ -55,7 +55,7 @@ def tool(c):
             drawn("Recycle", "circle", "#ffffff", (-0.95, 1.05), (0.5, 0.5), 9),
             drawn("RecycleIn", "circle", c["tool"], (-0.95, 1.05), (0.28, 0.28), 10, outline=False),
             crusher, puff, arm,
-            obj("Reach", [trigger((1.6, 1.8), (ARM_PIVOT[0] + ARM_TIP[0], ARM_PIVOT[1] + ARM_TIP[1]))],
+            obj("Reach", [trigger((2.2, 1.8), (ARM_PIVOT[0] + ARM_TIP[0], ARM_PIVOT[1] + ARM_TIP[1]))],
                 layer=LAYER_CAN),
             obj("HopperArea", [trigger((2.5, 1.1), (-0.95, 1.25)),
                            {"class": "DumpTruckBed", "dt": "@ROOT/Body", "vehicle": "@ROOT/Body"}],
