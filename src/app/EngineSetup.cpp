@@ -57,7 +57,8 @@ EngineModules installEngineModules(platform::Engine& engine,
                                   options.headless ? AudioOutput::Headless : AudioOutput::Device);
     // The network (polled at each frame's start) and the way out to the browser.
     engine.addModule<HttpSystem>(nullptr, std::string("wheelwise/") + WHEELWISE_VERSION);
-    engine.addModule<WebBrowser>(options.opener ? std::move(options.opener) : systemOpener(options));
+    engine.addModule<WebBrowser>(options.opener ? std::move(options.opener)
+                                                : systemOpener(options));
 
     // 4. Drawing, last: it sees everything the frame did.
     if (options.target) {

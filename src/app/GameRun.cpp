@@ -171,8 +171,8 @@ bool GameRun::frame() {
 
 void GameRun::pace() {
     if (!window_ || vsync_) return;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
-                         static_cast<double>(frequency_);
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(frequency_);
     if (spent < kUnsyncedFrameTime)
         SDL_Delay(static_cast<Uint32>((kUnsyncedFrameTime - spent) * 1000.0));
 }

@@ -59,7 +59,8 @@ std::string preferredLocaleFromSdl() {
 // A page sees no memory figure but the browser's rounded guess (navigator.deviceMemory, in
 // GB, in some browsers only); where there is none, a tablet's ordinary 2 GB.
 EM_JS(int, browserMemoryMB, (), {
-    var gb = (typeof navigator !== 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 2;
+    var gb =
+        (typeof navigator != = 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 2;
     return Math.round(gb * 1024);
 });
 #endif

@@ -28,10 +28,11 @@ EM_JS(void, wwStorageMount, (const char* folder), {
         _wheelwise_storage_ready(0);
         return;
     }
-    FS.syncfs(true, function(err) {
-        if (err) console.warn('wheelwise: the saved data could not be read: ' + err);
-        _wheelwise_storage_ready(err ? 0 : 1);
-    });
+    FS.syncfs(
+        true, function(err) {
+            if (err) console.warn('wheelwise: the saved data could not be read: ' + err);
+            _wheelwise_storage_ready(err ? 0 : 1);
+        });
 });
 
 EM_JS(void, wwStoragePersist, (), {
@@ -44,12 +45,13 @@ EM_JS(void, wwStoragePersist, (), {
     var copy = function() {
         state.busy = true;
         state.again = false;
-        FS.syncfs(false, function(err) {
-            if (err) console.warn('wheelwise: the saved data could not be stored: ' + err);
-            state.busy = false;
-            state.copies++;
-            if (state.again) copy();
-        });
+        FS.syncfs(
+            false, function(err) {
+                if (err) console.warn('wheelwise: the saved data could not be stored: ' + err);
+                state.busy = false;
+                state.copies++;
+                if (state.again) copy();
+            });
     };
     copy();
 });
@@ -68,8 +70,8 @@ void BrowserStorage::persist() {
 
 void BrowserStorage::afterWrite(const std::string& path) {
     const std::string& folder = mountedFolder();
-    if (!folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-        path[folder.size()] == '/')
+    if (!folder.empty() && path.size() > folder.size() &&
+        path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/')
         persist();
 }
 

@@ -26,7 +26,7 @@ EM_JS(int, wwFetchFinalSchemeAllowed, (unsigned id, int allowHttp), {
     var xhr = Fetch.xhrs[id - 1];
     if (!xhr || !xhr.responseURL) return 1;
     var scheme = new URL(xhr.responseURL).protocol;
-    return (scheme === 'https:' || (allowHttp && scheme === 'http:')) ? 1 : 0;
+    return (scheme == = 'https:' || (allowHttp && scheme == = 'http:')) ? 1 : 0;
 });
 
 std::string contentTypeOf(emscripten_fetch_t* fetch) {
@@ -65,7 +65,9 @@ struct FetchHttpBackend::Transfer {
     int status = 0;
     std::string error, contentType, body;
 
-    [[nodiscard]] double elapsedSeconds() const { return (emscripten_get_now() - startMs) / 1000.0; }
+    [[nodiscard]] double elapsedSeconds() const {
+        return (emscripten_get_now() - startMs) / 1000.0;
+    }
 
     void failNow(std::string why) {
         if (outcome != Outcome::Running) return;
@@ -152,7 +154,8 @@ void FetchHttpBackend::start(std::shared_ptr<HttpRequest> request) {
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
-    attr.timeoutMSecs = static_cast<unsigned long>(std::max(1.0, limits.totalTimeoutSeconds * 1000.0));
+    attr.timeoutMSecs =
+        static_cast<unsigned long>(std::max(1.0, limits.totalTimeoutSeconds * 1000.0));
     attr.userData = t.get();
     attr.onsuccess = &Transfer::onSuccess;
     attr.onerror = &Transfer::onError;
