@@ -29,7 +29,8 @@ void CementPath::awake() {
             unfilled_.emplace_back(o);
         }
     if (!(segmentWidth > 0)) {
-        platform::Log::warning(object().path() + ": CementPath.segmentWidth must be above 0; 1 is used");
+        platform::Log::warning(object().path() +
+                               ": CementPath.segmentWidth must be above 0; 1 is used");
         segmentWidth = 1;
     }
 }
@@ -43,11 +44,13 @@ int CementPath::SegmentAt(float worldX) const {
 }
 
 bool CementPath::filled(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < filled_.size() && filled_[static_cast<std::size_t>(i)];
+    return i >= 0 && static_cast<std::size_t>(i) < filled_.size() &&
+           filled_[static_cast<std::size_t>(i)];
 }
 
 bool CementPath::Fill(int i) {
-    if (cleared_ || i < 0 || static_cast<std::size_t>(i) >= filled_.size() || filled(i)) return false;
+    if (cleared_ || i < 0 || static_cast<std::size_t>(i) >= filled_.size() || filled(i))
+        return false;
     filled_[static_cast<std::size_t>(i)] = true;
     platform::Object* piece = segments[static_cast<std::size_t>(i)].get();
     if (piece) piece->setActive(true);

@@ -14,7 +14,7 @@
 namespace platform {
 class Animator;
 class Object;
-}
+}  // namespace platform
 
 namespace wheelwise {
 

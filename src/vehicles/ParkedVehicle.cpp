@@ -23,7 +23,7 @@ WHEELWISE_REGISTER(ParkedVehicle) {
 
 namespace {
 
-constexpr float kLookAbove = 3;   // the ground is looked for from this far above the body
+constexpr float kLookAbove = 3;  // the ground is looked for from this far above the body
 constexpr float kLookDown = 40;  // and this far down
 
 }  // namespace
@@ -38,7 +38,8 @@ bool ParkedVehicle::placeOnGround(platform::Object& at, platform::Object& body) 
     if (!world) return false;
     const platform::Vec3 p = body.position();
     std::vector<platform::RaycastHit2D> hits;
-    world->raycastAll({p.x, p.y + kLookAbove}, {0, -1}, kLookDown, hits, {.includeTriggers = false});
+    world->raycastAll({p.x, p.y + kLookAbove}, {0, -1}, kLookDown, hits,
+                      {.includeTriggers = false});
     for (const auto& hit : hits) {
         if (!hit.collider || !hit.collider->object().getComponent<TerrainInfo>()) continue;
         at.setPosition(platform::Vec2{p.x, hit.point.y + restHeight});

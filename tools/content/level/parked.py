@@ -31,7 +31,7 @@ def drawing_only(o):
 def picture(template):
     """The vehicle's body as drawn, wheels and tool included."""
     t = load_template(f"Prefabs/Vehicles/{template}")
-    body = next(c for c in t["object"]["children"] if c["name"] == "Body")
+    body = next(c for c in t["children"] if c["name"] == "Body")
     return lift_orders(drawing_only(body), BEHIND)
 
 
