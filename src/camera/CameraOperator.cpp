@@ -43,6 +43,7 @@ void CameraOperator::CameraEvent() {
         finish();
         return;
     }
+    platform::Log::info("Camera shot: " + object().name());
     if (enablePan) {
         // What the camera follows now is the vehicle's focus (unless a shot already runs).
         if (platform::Object* now = follow->player.get();

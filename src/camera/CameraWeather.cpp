@@ -63,6 +63,7 @@ void CameraWeather::ChangeWeather() {
             platform::Log::info("Weather: snow drawn and no snow here; it stays dry");
             return;
         }
+        platform::Log::info("Weather: snow");
         stopSequence("DisableSnow");  // a shower again before the last one's flakes fell
         setEmission(snowP_.get(), true);
         startSequence("SnowVO", PlaySnowVO());
@@ -72,6 +73,7 @@ void CameraWeather::ChangeWeather() {
             platform::Log::info("Weather: rain drawn and no rain here; it stays dry");
             return;
         }
+        platform::Log::info("Weather: rain");
         stopSequence("DisableRain");
         setEmission(rainP_.get(), true);
         if (AudioCueController* cues = AudioCueController::instance.get())

@@ -5,6 +5,7 @@
 #include "SceneryFixture.h"
 #include "platform/Log.h"
 #include "scenery/Animal.h"
+#include "tools/Trashcan.h"
 
 using namespace scenery_test;
 using wheelwise::Animal;
@@ -106,4 +107,19 @@ TEST_F(Raccoon, WithoutItsTemplateTheRaccoonStaysWhereItLandedAndSaysWhy) {
     EXPECT_EQ(liveObjectsNamed("Raccoon"), 1);
     EXPECT_NEAR(obj("Raccoon").position().x, 3.0f, 1e-4f);
     EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "cannot make"));
+}
+
+TEST_F(Raccoon, TheGarbageTrucksCanKicksItOutOnce) {
+    // A site's trash can with the raccoon in it: the truck's grab (or the can's first tap)
+    // calls the can's KickRaccoon, which asks the raccoon to jump out.
+    load(scene("raccoon", "Prefabs/Test/RaccoonDraggable") + R"(,
+        {"name": "TrashCan", "position": [0, 0], "components": [
+           {"class": "Rigidbody2D", "bodyType": "Kinematic"}, {"class": "Trashcan", "raccoon": "@Can/Raccoon"}]})");
+    auto* can = comp<wheelwise::Trashcan>("TrashCan");
+    ASSERT_NE(can, nullptr);
+    can->KickRaccoon();
+    EXPECT_TRUE(animBool("Can/Raccoon", "Jump"));
+    can->KickRaccoon();
+    runFor(2);
+    EXPECT_EQ(liveObjectsNamed("Raccoon Draggable"), 1);
 }

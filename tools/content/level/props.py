@@ -5,7 +5,8 @@ own fields:
 
 | kind | what it is | its own fields |
 |---|---|---|
-| `raccoon_can` | a trash can with a raccoon peeking out; touched (or lifted by the garbage truck) it leaps out in two legs and becomes a raccoon to carry | `jump`: the two legs' landing places, `[[dx, dy], [dx, dy]]` from the can (default up and to the right, then down) |
+| `raccoon` | a raccoon peeking out of one of a site's trash cans (a garbage-truck job's `Can<n>`); the can tapped or lifted by the garbage truck, or the raccoon touched, it leaps out in two legs and becomes a raccoon to carry | `site`, `job` (the garbage job's `job`), `can` (1, 2 ...), `jump`: the two legs' landing places, `[[dx, dy], [dx, dy]]` from the can (default up and to the right, then down to the ground); no `at` (it is the can's) |
+| `raccoon_can` | the same in a can of its own, for a place without trash cans | `jump` |
 | `cow` | a cow in a field: poked she moos, held she wriggles | `flip` (faces left) |
 | `cake` | a cake on the road: a vehicle driving in pops it (a cake remark), a poke wobbles it | |
 | `ball` | a beach ball to pick up and throw; it thuds when it lands | |
@@ -40,16 +41,56 @@ def _placed(template, row, level, lift=0.0, **more):
     return o
 
 
-@prop_kind("raccoon_can")
-def raccoon_can(level, row):
+def _leaps(level, row, x, y):
+    """The raccoon's two landing places from a can standing at (x, y)."""
     (dx1, dy1), (dx2, dy2) = row.get("jump", [[1.6, 2.4], [3.2, 0.0]])
-    x, y = _at(level, row)
     first = obj(f"{row['name']}Leap1", position=[round(x + dx1, 3), round(y + dy1, 3)])
     second_x = x + dx2
     second = obj(f"{row['name']}Leap2", position=[round(second_x, 3), round(level.course.ground_at(second_x) + dy2, 3)])
+    return first, second
+
+
+@prop_kind("raccoon_can")
+def raccoon_can(level, row):
+    x, y = _at(level, row)
+    first, second = _leaps(level, row, x, y)
     can = _placed("RaccoonCan", row, level, set={"Raccoon:Animal": {"destination": f"@{first['name']}",
                                                                     "destinationB": f"@{second['name']}"}})
     return [first, second, can]
+
+
+CAN_RIM = 1.5  # above a trash can's foot (Prefabs/Targets/TrashCan is 1.2 high): the raccoon's origin
+CAN_SCALE = 0.8  # the raccoon to the size of that can
+
+
+def _trash_can(level, row):
+    """The Can<n> of a site's garbage-truck job, and the course x it stands at."""
+    site = level.sites.get(row["site"])
+    if site is None:
+        raise KeyError(f"prop {row['name']}: no site {row['site']!r}")
+    round_name = f"{row['job']}Round"
+    group = next((o for o in site.extras if o.get("name") == round_name), None)
+    if group is None:
+        raise KeyError(f"prop {row['name']}: the site {row['site']} has no job {row['job']} with trash cans")
+    can = next((o for o in group.get("children", []) if o.get("name") == f"Can{row['can']}"), None)
+    if can is None:
+        raise KeyError(f"prop {row['name']}: the job {row['job']} has no can {row['can']}")
+    return site, group, can, site.x + can["position"][0]
+
+
+@prop_kind("raccoon")
+def raccoon(level, row):
+    """The raccoon goes into the cans' group beside its can, so it is hidden with the cans once
+    their job is done; its landing places are the level's."""
+    site, group, can, x = _trash_can(level, row)
+    first, second = _leaps(level, row, x, level.course.ground_at(x))
+    ref = f"{site.ref(group['name'])}/{row['name']}"
+    can.setdefault("set", {}).setdefault("Trashcan", {})["raccoon"] = ref
+    group.setdefault("children", []).append(
+        {"template": "Prefabs/Scenery/Raccoon", "name": row["name"], "position": [can["position"][0], CAN_RIM],
+         "scale": CAN_SCALE,
+         "set": {"Animal": {"destination": f"@{first['name']}", "destinationB": f"@{second['name']}"}}})
+    return [first, second]
 
 
 @prop_kind("cow")

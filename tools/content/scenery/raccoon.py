@@ -1,9 +1,10 @@
-"""The raccoon in its trash can and the raccoon it becomes. RaccoonCan: a metal can with the
-raccoon peeking over the rim (Animal of kind raccoon): touched (its touch box covers the can),
-or kicked out by the garbage truck lifting the can (KickRaccoon, "JumpOut"), it chitters and
-leaps in two legs to the places the level gives it (destination, destinationB), where it turns
-into RaccoonDraggable: a raccoon a child can pick up and carry, who squeaks and wriggles when
-poked and dangles when held."""
+"""The raccoon in a trash can and the raccoon it becomes. Raccoon: the raccoon peeking over a
+can's rim (Animal of kind raccoon), for a garbage truck's can of the level (its Trashcan's
+`raccoon`); RaccoonCan: the same in a metal can of its own. Touched (its touch box covers the
+can), or kicked out when the can is tapped or lifted by the garbage truck (KickRaccoon,
+"JumpOut"), it chitters and leaps in two legs to the places the level gives it (destination,
+destinationB), where it turns into RaccoonDraggable: a raccoon a child can pick up and carry,
+who squeaks and wriggles when poked and dangles when held."""
 from . import animation, register
 from .common import poke_controller, sound, touch_box
 from ..anim import clip, controller, flag, state, track
@@ -41,12 +42,10 @@ def can_drawing():
     ])
 
 
-@register("RaccoonCan")
-def raccoon_can():
-    """The can (decoration) and, in it, the raccoon. The level sets the raccoon's Animal
-    destination, destinationB (objects of the level) and places the draggable raccoon's
-    template."""
-    raccoon = obj("Raccoon", [
+def raccoon(position):
+    """The raccoon peeking over a can's rim (its origin where its paws rest on the rim): drawn
+    behind the can, so only its head and paws show above it."""
+    return obj("Raccoon", [
         # Its head peeks over the rim; the touch box reaches down over the can.
         touch_box((1.9, 2.3), (0, -0.75)),
         {"class": "Animal", "type": "raccoon", "raccoonDraggable": "Prefabs/Scenery/RaccoonDraggable"},
@@ -55,8 +54,20 @@ def raccoon_can():
         obj("Head", children=raccoon_head(-2), position=[0, 0]),
         circle("PawL", (-0.45, -0.35), 0.3, DARK, 0),
         circle("PawR", (0.45, -0.35), 0.3, DARK, 0),
-    ])], position=[0, 1.8], layer=TAP)
-    return obj("RaccoonCan", children=[can_drawing(), raccoon])
+    ])], position=list(position), layer=TAP)
+
+
+@register("Raccoon")
+def raccoon_alone():
+    """The raccoon for a can of the level's own (a garbage truck's can: its Trashcan's
+    `raccoon`). The level sets its Animal destination and destinationB (objects of the level)."""
+    return raccoon((0, 0))
+
+
+@register("RaccoonCan")
+def raccoon_can():
+    """A can of its own (decoration) with the raccoon in it, for a place without trash cans."""
+    return obj("RaccoonCan", children=[can_drawing(), raccoon((0, 1.8))])
 
 
 @animation("Raccoon")

@@ -81,8 +81,9 @@ def picture_pop_up():
         ui("BarB", (0.5, 0.5), (0, 0), (110, 26), "#ffffff", corner=13, rotation=-45)])
     sky = ui("Sky", (0.5, 0.5), (0, 10), (1000, 600), "#8fd6ff", corner=40, children=[
         ui("Sun", (0.85, 0.8), (0, 0), (150, 150), "#ffe14d", corner=75),
-        ui("HillA", (0.25, 0), (0, 40), (700, 260), "#7fd05a", corner=130),
-        ui("HillB", (0.75, 0), (0, 20), (760, 240), "#6cc24a", corner=120),
+        ui("HillA", (0.3, 0), (0, 100), (580, 200), "#7fd05a", corner=100),
+        ui("HillB", (0.72, 0), (0, 80), (540, 160), "#6cc24a", corner=80),
+        ui("Meadow", (0.5, 0), (0, 45), (1000, 90), "#6cc24a", corner=40),
         ui("CloudA", (0.2, 0.82), (0, 0), (220, 90), "#ffffff", corner=45),
         ui("CloudB", (0.55, 0.9), (0, 0), (160, 70), "#ffffff", corner=35),
     ])

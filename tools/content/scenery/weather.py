@@ -1,8 +1,9 @@
 """Rain and snow: the effect objects the level puts under its camera (CameraWeather switches
 them on for a shower, stops their emission at its end, and switches them off once the last
 drops have fallen). Both are one particle emitter over a box wider than any screen, above the
-view: rain as short slanted streaks (a quad each) with its sound, snow as slow drifting flakes.
-Neither collides with anything: it only falls past."""
+view: rain as short slanted streaks (a quad each) with its sound, snow as slow drifting flakes
+(round, so fewer of them: a flake costs the software renderer what ten drops do; see
+bench/weather_frame.cpp). Neither collides with anything: it only falls past."""
 from . import register
 from ..scene import obj
 
@@ -27,7 +28,7 @@ def rain():
 def snow():
     return obj("Snow", [
         {"class": "ParticleEmitter", "sortingLayer": "Foreground", "orderInLayer": 60, "playOnEnable": True,
-         "rate": 28, "maxParticles": 260, "lifetimeMin": 8, "lifetimeMax": 9, "speedMin": 1.2, "speedMax": 2.0,
+         "rate": 18, "maxParticles": 150, "lifetimeMin": 6, "lifetimeMax": 7, "speedMin": 1.6, "speedMax": 2.4,
          "direction": -90, "spread": 50, "spawnBox": SPAWN, "gravityScale": 0.01, "damping": 0.05,
-         "startSize": 0.16, "endSize": 0.12, "startColor": "#ffffff", "endColor": "#ffffffaa"},
+         "startSize": 0.18, "endSize": 0.14, "startColor": "#ffffff", "endColor": "#ffffffaa"},
     ], position=[0, TOP, 0], active=False)
