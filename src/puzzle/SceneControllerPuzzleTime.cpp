@@ -33,9 +33,9 @@ WHEELWISE_REGISTER(SceneControllerPuzzleTime) {
 }
 
 namespace {
-void trigger(const platform::Ref<platform::UIButton>& button, const std::string& name) {
-    if (platform::UIButton* b = button.get())
-        if (auto* anim = b->object().getComponent<platform::Animator>()) anim->setTrigger(name);
+platform::Animator* animatorOf(const platform::Ref<platform::UIButton>& button) {
+    platform::UIButton* b = button.get();
+    return b ? b->object().getComponent<platform::Animator>() : nullptr;
 }
 }  // namespace
 
@@ -58,10 +58,15 @@ void SceneControllerPuzzleTime::LoadPuzzle(int index) {
         platform::Log::warning("Puzzle time: there is no puzzle button " + std::to_string(index));
         return;
     }
-    for (const auto& b : buttonPuzzles) trigger(b, "Normal");
+    for (const auto& b : buttonPuzzles)
+        if (platform::Animator* anim = animatorOf(b)) anim->setTrigger("Normal");
     currentPuzzleStep_ = 0;
     const auto& chosen = buttonPuzzles[static_cast<std::size_t>(index)];
-    trigger(chosen, "Highlighted");
+    if (platform::Animator* anim = animatorOf(chosen)) {
+        // Highlighted wins: the rest asked of every button a moment ago is not for this one.
+        anim->resetTrigger("Normal");
+        anim->setTrigger("Highlighted");
+    }
     if (platform::UIScrollArea* area = scrollRectContent.get(); area && buttonPuzzles.size() > 1) {
         // The first button at the top (1), the last at the bottom (0).
         const float y = 1.0f - static_cast<float>(index) /
