@@ -80,6 +80,18 @@ def animations():
         track("rotation", [[0, -3], [0.6, 3], [1.2, -3]], path="Cloth")]))
 
 
+def talk_box(path, root_name, order, name, rect, component, back, before, text, after, **keys):
+    """A speech or hint box template: a canvas holding the box (its rect, its text box component,
+    its animator on Animations/Level/<name>.json; children: the back panel, the art before the
+    text, the text, the art after it; switched off while closed) and the "Audio" player that
+    stays on for the radio and the voices."""
+    box_ = obj(name, [rect, component, animator(f"Level/{name}")], [
+        obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)), back]),
+        *before, text, *after,
+    ], **keys, active=False)
+    template(path, obj(root_name, [canvas(order)], [box_, obj("Audio", [{"class": "AudioSource", "volume": 1}])]))
+
+
 def speech_box():
     """The speech box: a panel at the top with a friendly foreman's face and one line of text."""
     root = "@Speech"
@@ -98,25 +110,16 @@ def speech_box():
         obj("Grille", [ui_rect((0.5, 0.6), (0, 0), (56, 40), pivot=(0.5, 0.6)), ui_image("#9fc4ff", corner=10)]),
         obj("Light", [ui_rect((0.5, 0.2), (0, 0), (22, 22), pivot=(0.5, 0.2)), ui_image("#7dff7a", corner=11, outline=4)]),
     ])
-    box_ = obj("SpeechBox", [
-        ui_rect((0.5, 1), (-60, -30), (1240, 240), pivot=(0.5, 1)),
-        {"class": "NewTextBox", "textBox": root + "/SpeechBox/Back", "textfield": root + "/SpeechBox/Text",
-         "dropZoneBack": root + "/SpeechBox/Back", "audioObject": root + "/Audio",
-         "radioOn": "Audio/UI/radio_on.ogg", "radioOff": "Audio/UI/radio_off.ogg", "backgroundMusic": None,
-         "anim": root + "/SpeechBox", "talkTime": 3},
-        animator("Level/SpeechBox"),
-    ], [
-        obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
-                     ui_image("#fffaf0", corner=60, outline=9)]),
-        face,
-        # The whole width between the face (to 230) and the radio (from 1110), less a margin;
-        # a long line shrinks to fit (every line of every language fits: test_dialogue).
-        obj("Text", [ui_rect((0, 0), (50, 0), (-400, -36), anchor_max=(1, 1), pivot=(0.5, 0.5)),
-                     ui_text(54, shrink_to=34)]),
-        radio,
-    ], active=False)
-    template("Prefabs/Level/SpeechBox", obj("Speech", [canvas(15)], [
-        box_, obj("Audio", [{"class": "AudioSource", "volume": 1}])]))
+    talk_box("Prefabs/Level/SpeechBox", "Speech", 15, "SpeechBox", ui_rect((0.5, 1), (-60, -30), (1240, 240), pivot=(0.5, 1)),
+             {"class": "NewTextBox", "textBox": root + "/SpeechBox/Back", "textfield": root + "/SpeechBox/Text",
+              "dropZoneBack": root + "/SpeechBox/Back", "audioObject": root + "/Audio",
+              "radioOn": "Audio/UI/radio_on.ogg", "radioOff": "Audio/UI/radio_off.ogg", "backgroundMusic": None,
+              "anim": root + "/SpeechBox", "talkTime": 3},
+             ui_image("#fffaf0", corner=60, outline=9), [face],
+             # The whole width between the face (to 230) and the radio (from 1110), less a margin;
+             # a long line shrinks to fit (every line of every language fits: test_dialogue).
+             obj("Text", [ui_rect((0, 0), (50, 0), (-400, -36), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                          ui_text(54, shrink_to=34)]), [radio])
 
 
 def hint_box():
@@ -126,22 +129,14 @@ def hint_box():
         obj("Base", [ui_rect((0.5, 0), (0, -20), (46, 36), pivot=(0.5, 0)), ui_image("#9a9aa8", corner=8, outline=5)]),
         obj("Shine", [ui_rect((0.35, 0.7), (0, 0), (26, 26), pivot=(0.35, 0.7)), ui_image("#ffffff", corner=13)]),
     ])
-    box_ = obj("HintBox", [
-        ui_rect((0.5, 1), (-60, -300), (900, 160), pivot=(0.5, 1)),
-        {"class": "TextBox", "textBox": root + "/HintBox/Back", "textfield": root + "/HintBox/Text",
-         "audioObject": root + "/Audio", "radioOn": "Audio/UI/radio_on.ogg", "radioOff": "Audio/UI/radio_off.ogg",
-         "backgroundMusic": None, "dropZoneBack": root + "/HintBox/Back"},
-        animator("Level/HintBox"),
-    ], [
-        obj("Back", [ui_rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5)),
-                     ui_image("#e8f6ff", corner=50, outline=8)]),
-        bulb,
-        # From the bulb (to 140) to the box's right edge, less margins; shrinks to fit.
-        obj("Text", [ui_rect((0, 0), (67.5, 0), (-185, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)),
-                     ui_text(46, shrink_to=32)]),
-    ], tag="TextBox", active=False)
-    template("Prefabs/Level/HintBox", obj("Hints", [canvas(14)], [
-        box_, obj("Audio", [{"class": "AudioSource", "volume": 1}])]))
+    talk_box("Prefabs/Level/HintBox", "Hints", 14, "HintBox", ui_rect((0.5, 1), (-60, -300), (900, 160), pivot=(0.5, 1)),
+             {"class": "TextBox", "textBox": root + "/HintBox/Back", "textfield": root + "/HintBox/Text",
+              "audioObject": root + "/Audio", "radioOn": "Audio/UI/radio_on.ogg", "radioOff": "Audio/UI/radio_off.ogg",
+              "backgroundMusic": None, "dropZoneBack": root + "/HintBox/Back"},
+             ui_image("#e8f6ff", corner=50, outline=8), [bulb],
+             # From the bulb (to 140) to the box's right edge, less margins; shrinks to fit.
+             obj("Text", [ui_rect((0, 0), (67.5, 0), (-185, -30), anchor_max=(1, 1), pivot=(0.5, 0.5)),
+                          ui_text(46, shrink_to=32)]), [], tag="TextBox")
 
 
 def job_complete():
