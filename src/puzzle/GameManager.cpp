@@ -44,7 +44,7 @@ namespace {
 template <class T>
 const T* entry(const std::vector<T>& list, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)]
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ public:
     platform::Ref<platform::Object> puzzleObj;  // the puzzle shown at start, then the one on show
     platform::Ref<platform::Object> pieceObj;   // DraggableObject, a sprite, a box touch area
     std::vector<platform::Ref<platform::Object>> puzzles;
-    platform::Ref<StartButton> startButtonScript;        // only its click sound is used
+    platform::Ref<StartButton> startButtonScript;          // only its click sound is used
     platform::Ref<platform::Object> puzzleCompleteCanvas;  // may be empty
     bool canContinue = true;
 

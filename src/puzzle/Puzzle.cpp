@@ -23,8 +23,7 @@ std::string Puzzle::problem() const {
     const std::string steps = std::to_string(n);
     if (n == 0) return "it has no pieces";
     if (multiPieceSprites.size() != n)
-        return std::to_string(multiPieceSprites.size()) + " held pictures for " + steps +
-               " pieces";
+        return std::to_string(multiPieceSprites.size()) + " held pictures for " + steps + " pieces";
     if (puzzleSprites.size() != n + 1)
         return std::to_string(puzzleSprites.size()) + " pictures for " + steps +
                " pieces (one more than the pieces, the finished one last)";

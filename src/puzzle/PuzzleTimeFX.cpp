@@ -50,6 +50,8 @@ void PuzzleTimeFX::PlayRandomSuccess() {
     PlaySound(pick(audioSuccess, "success", warnedSuccess_));
 }
 
-void PuzzleTimeFX::PlayRandomFail() { PlaySoundAlt(pick(audioFail, "fail", warnedFail_)); }
+void PuzzleTimeFX::PlayRandomFail() {
+    PlaySoundAlt(pick(audioFail, "fail", warnedFail_));
+}
 
 }  // namespace wheelwise

@@ -36,8 +36,8 @@ public:
 
 private:
     // A clip of `clips` at random; empty when there is none (logged once through `warned`).
-    platform::AudioClipRef pick(const std::vector<platform::AudioClipRef>& clips,
-                                const char* what, bool& warned);
+    platform::AudioClipRef pick(const std::vector<platform::AudioClipRef>& clips, const char* what,
+                                bool& warned);
     static void play(platform::AudioSource* player, const platform::AudioClipRef& clip);
 
     bool warnedFail_ = false, warnedSuccess_ = false;

@@ -69,15 +69,14 @@ void SceneControllerPuzzleTime::LoadPuzzle(int index) {
     }
     if (platform::UIScrollArea* area = scrollRectContent.get(); area && buttonPuzzles.size() > 1) {
         // The first button at the top (1), the last at the bottom (0).
-        const float y = 1.0f - static_cast<float>(index) /
-                                   static_cast<float>(buttonPuzzles.size() - 1);
+        const float y =
+            1.0f - static_cast<float>(index) / static_cast<float>(buttonPuzzles.size() - 1);
         area->setNormalizedPosition({area->normalizedPosition().x, y});
     }
     if (platform::UIButton* b = chosen.get()) {
         b->Click();
     } else {
-        platform::Log::warning("Puzzle time: puzzle button " + std::to_string(index) +
-                               " is empty");
+        platform::Log::warning("Puzzle time: puzzle button " + std::to_string(index) + " is empty");
     }
 }
 

@@ -92,8 +92,8 @@ TEST_F(Controller, PuzzlePieceToPositionStepsThroughThePlacesAndWraps) {
         int landed;  // the index it lands on
         bool moves;
     };
-    const Move moves[] = {{1, 1, true}, {1, 1, false}, {-1, 2, true}, {3, 0, true},
-                          {0, 0, false}, {2, 2, true}, {7, 0, true}};
+    const Move moves[] = {{1, 1, true},  {1, 1, false}, {-1, 2, true}, {3, 0, true},
+                          {0, 0, false}, {2, 2, true},  {7, 0, true}};
     const platform::Vec2 places[] = {{3, 1.5f}, {-3, -2}, {6, -3}};
     int sounds = 0;
     for (const Move& m : moves) {

@@ -54,11 +54,10 @@ inline std::string puzzleObject(const std::string& name, const std::vector<Targe
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Target& t = targets[i];
         const std::string collider =
-            t.radius > 0
-                ? R"({"class": "CircleCollider2D", "isTrigger": true, "radius": )" +
-                      std::to_string(t.radius) + "}"
-                : R"({"class": "BoxCollider2D", "isTrigger": true, "size": [)" +
-                      std::to_string(t.w) + ", " + std::to_string(t.h) + "]}";
+            t.radius > 0 ? R"({"class": "CircleCollider2D", "isTrigger": true, "radius": )" +
+                               std::to_string(t.radius) + "}"
+                         : R"({"class": "BoxCollider2D", "isTrigger": true, "size": [)" +
+                               std::to_string(t.w) + ", " + std::to_string(t.h) + "]}";
         kids += std::string(i ? ", " : "") + R"({"name": "Target)" + std::to_string(i) +
                 R"(", "position": [)" + std::to_string(t.x) + ", " + std::to_string(t.y) +
                 R"(], "components": [)" + collider + "]}";
@@ -114,7 +113,8 @@ protected:
                  "menuSounds": ["Audio/click.wav", "Audio/click.wav"]}]},
             {"name": "ClickSound", "components": [{"class": "StartButton", "MenuSFX": "@MenuSFX"}]},
             {"name": "FX", "components": [{"class": "PuzzleTimeFX", "musicPlayer": "@FX/Success",
-                 "altPlayer": "@FX/Fail", )" + fxFields + R"(}],
+                 "altPlayer": "@FX/Fail", )" +
+                                    fxFields + R"(}],
              "children": [{"name": "Success", "components": [{"class": "AudioSource"}]},
                           {"name": "Fail", "components": [{"class": "AudioSource"}]}]},
             {"name": "Piece", "position": [6, -3], "components": [{"class": "SpriteRenderer"},
@@ -122,9 +122,11 @@ protected:
             {"name": "Complete", "active": false}
             )" + objects + R"(,
             {"name": "Game", "components": [{"class": "GameManager", "puzzleObj": "@)" +
-                                      names.front() + R"(", "pieceObj": "@Piece",
-                "puzzles": [)" + refs + R"(], "startButtonScript": "@ClickSound",
-                "puzzleCompleteCanvas": "@Complete"}]})" + extra + "]}");
+                                    names.front() + R"(", "pieceObj": "@Piece",
+                "puzzles": [)" + refs +
+                                    R"(], "startButtonScript": "@ClickSound",
+                "puzzleCompleteCanvas": "@Complete"}]})" +
+                                    extra + "]}");
         ASSERT_TRUE(h->loadSceneNow("Puzzles")) << h->lastError();
         frames(1);
         game = object("Game")->getComponent<wheelwise::GameManager>();

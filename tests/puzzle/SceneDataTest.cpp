@@ -32,7 +32,9 @@ const Broken kBroken[] = {
      {},
      "it has no pieces"},
     {"a held picture short", {{"multiPieceSprites", R"(["B_held_0"])"}}, kTwo, "1 held pictures"},
-    {"a held picture too many", {{"multiPieceSprites", R"(["a", "b", "c"])"}}, kTwo,
+    {"a held picture too many",
+     {{"multiPieceSprites", R"(["a", "b", "c"])"}},
+     kTwo,
      "3 held pictures"},
     {"no finished picture", {{"puzzleSprites", R"(["B_0", "B_1"])"}}, kTwo, "2 pictures for 2"},
     {"a line short", {{"textBoxes", "[null]"}}, kTwo, "1 lines for 2"},
@@ -126,7 +128,7 @@ TEST_F(PuzzleFixture, AStepWithoutALineIsDoneQuietly) {
 
 TEST_F(PuzzleFixture, EmptySoundListsPlayNothing) {
     load({puzzleObject("A", kTwo, true)}, R"("audioSuccess": [], "audioFail": [null])");
-    dropAt({5, -3});  // wrong
+    dropAt({5, -3});    // wrong
     dropAt({3, 1.5f});  // right
     game->ResetPuzzle();
     frames(1);
