@@ -15,7 +15,7 @@ def build(level, site, row):
         a, b, depth = hole["from"], hole["to"], hole["depth"]
         site.markers.append(drop_marker(marker, site.local(a + 1), site.local(b - 1), -depth))
         area = ((site.local(a + 0.8), -depth - 0.4), (site.local(b - 0.8), -0.2))
-        slab = fill_slab(site, hole)
+        slab = fill_slab(site, hole, row["builds"]["name"])
     else:
         spec = row["onto"]
         x, top, rise = spec["at"], spec["top"], spec["rise"]
