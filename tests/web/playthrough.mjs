@@ -86,9 +86,17 @@ async function drag(from, to, ms, hold = false) {
 
 // --- the page ----------------------------------------------------------------------------------
 let page;
+// Runs fn in the page and returns its value. Not page.evaluate: puppeteer runs that as a user
+// gesture, which would unlock the page's sound before any touch.
+async function inPage(fn) {
+  const r = await cdp.send('Runtime.evaluate', {expression: `(${fn.toString()})()`, returnByValue: true,
+                                                awaitPromise: true, userGesture: false});
+  if (r.exceptionDetails) fail(`in the page: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  return r.result.value;
+}
 const consoleLines = [];
 async function status() {
-  return page.evaluate(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
+  return inPage(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
 }
 async function waitFor(what, test, ms) {
   const until = Date.now() + ms;
@@ -117,7 +125,7 @@ async function shot(name, note) {
 // The save file as the game wrote it, read from the page's file system (the data folder the
 // browser's storage fills), shown by the desktop's wheelwise-save.
 async function savedRecord(label) {
-  const bytes = await page.evaluate(() => {
+  const bytes = await inPage(() => {
     try { return Array.from(FS.readFile('/data/wheelwise/savedGames.gd')); } catch (e) { return null; }
   });
   check(bytes && bytes.length > 0, `${label}: the page's data folder holds savedGames.gd`);
@@ -179,9 +187,11 @@ async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wheelwise-chromium-'));
   let {server, address} = await startServer();
-  // WebGL in software (no GPU here); sound locked until a touch, as on a tablet.
+  // WebGL in software (no GPU here); sound locked until the page is touched, as a tablet's
+  // browser does by default (the policy named here; chromium's older "user-gesture-required"
+  // lets a page's sound start on its own).
   const chromeArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                      '--autoplay-policy=user-gesture-required', '--mute-audio',
+                      '--autoplay-policy=document-user-activation-required', '--mute-audio',
                       '--no-first-run', '--no-default-browser-check',
                       `--window-size=${W},${H}`];
   if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox');
@@ -200,11 +210,11 @@ async function main() {
     report.firstLoad = await load(address, 'first visit');
     await sleep(1000);
     await shot('01-splash', 'the splash, one second after its first frame');
-    const sound0 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    const sound0 = await inPage(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
     await sleep(500);
     await tap(640, 360);
     await sleep(300);
-    const sound1 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    const sound1 = await inPage(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
     report.sound = {beforeTouch: sound0, afterFirstTouch: sound1};
     check(sound0 === 'suspended' && sound1 === 'running',
           `the sound starts on the first touch (${sound0} before it, ${sound1} after)`);
@@ -228,7 +238,7 @@ async function main() {
     await sleep(1200);
     await touch('touchEnd');
     await sleep(800);
-    const view = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
+    const view = await inPage(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
                                               selected: String(getSelection())}));
     const afterGestures = await status();
     check(page.url() === where && afterGestures.scene === 'Title' && view.scale === 1 && view.x === 0 &&
@@ -250,10 +260,10 @@ async function main() {
     await shot('05-level', 'Level 1: the dump truck at the start, the tool crates, the job\'s line');
     // The level as it opens (as the desktop's level benchmark takes it): the game's own time
     // for each frame, over four seconds.
-    await page.evaluate(() => { Module.wheelwise.frameMs.length = 0; });
+    await inPage(() => { Module.wheelwise.frameMs.length = 0; });
     const t0 = Date.now();
     await sleep(4000);
-    const frames = await page.evaluate(() => Module.wheelwise.frameMs.slice());
+    const frames = await inPage(() => Module.wheelwise.frameMs.slice());
     report.level1Frames = {...stats(frames), framesPerSecond: +(frames.length / ((Date.now() - t0) / 1000)).toFixed(1)};
     console.log(`     Level 1 frame: median ${report.level1Frames.medianMs} ms, 95% under ${report.level1Frames.p95Ms} ms, ` +
                 `${report.level1Frames.framesPerSecond} frames a second`);
@@ -281,8 +291,8 @@ async function main() {
     }
     // Every save is copied to the browser's storage as it lands.
     await waitFor('the save copied to the browser\'s storage',
-                  () => page.evaluate(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+                  () => inPage(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
+    await inPage(() => navigator.serviceWorker.ready.then(() => true));
 
     // 2. The page reloaded: the progress comes back from the browser's storage.
     report.reload = await load(address, 'reload');
@@ -292,7 +302,7 @@ async function main() {
       await page.setViewport({width: v.width, height: v.height, deviceScaleFactor: 2, isMobile: true,
                               hasTouch: true, isLandscape: v.width > v.height});
       await sleep(1000);
-      const c = await page.evaluate(() => {
+      const c = await inPage(() => {
         const el = document.getElementById('canvas');
         return {w: el.width, h: el.height, cw: el.clientWidth, ch: el.clientHeight, iw: innerWidth, ih: innerHeight,
                 dpr: devicePixelRatio};
@@ -328,7 +338,7 @@ async function main() {
     if (inLevel) {
       check(field(inLevel, 'dtLvl1') >= 1, `the level kept the job when it saved at its start (dtLvl1 ${field(inLevel, 'dtLvl1')})`);
     }
-    const kept = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    const kept = await inPage(() => navigator.serviceWorker.controller !== null);
     check(kept, 'the service worker controls the reloaded page');
 
     // 3. No network at all: the server is stopped, the page still starts.

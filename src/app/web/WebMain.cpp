@@ -33,13 +33,18 @@ bool g_firstFrame = true;
 
 // "?log" on the page's address: the game's log on the browser's console (as --log does on the
 // desktop).
+// clang-format off
 EM_JS(int, wwPageWantsLog, (), { return new URLSearchParams(location.search).has('log') ? 1 : 0; });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwPageStatus, (const char* key, const char* text), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
     status[UTF8ToString(key)] = UTF8ToString(text);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwFrameDone, (double ms, int first), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
     var times = status['frameMs'] || (status['frameMs'] = []);
@@ -50,13 +55,16 @@ EM_JS(void, wwFrameDone, (double ms, int first), {
         if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwStopped, (int fatal), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
     status['stopped'] = true;
     status['fatal'] = !!fatal;
     if (Module['onStopped']) Module['onStopped']();
 });
+// clang-format on
 
 void frame() {
     const double t0 = emscripten_get_now();
