@@ -322,15 +322,15 @@ async function main() {
     await tap(640, 450);
     await waitForScene('Job Board');
     await sleep(2500);
+    // No vehicle chooser this time: the vehicle of the last run is kept (Level 1 hands its
+    // next job, and so the vehicle, to the bulldozer once the crates are in).
+    await shot('10-job-board-after-reload', 'after the reload: the job board at once, with the vehicle of the last run kept');
     const after = await savedRecord('save-after-reload');
     if (after) {
       check(field(after, 'dtLvl1') >= 1 && field(after, 'lvl1Total') >= 1,
             `after the reload the save read back from the browser's storage holds the job (dtLvl1 ${field(after, 'dtLvl1')})`);
     }
-    await tap(200, 385);
-    await sleep(1500);
-    await shot('10-job-board-after-reload', 'after the reload: the job board, the dump truck chosen again');
-    await tap(250, 400);
+    await tap(250, 407);
     await waitForScene('Level 1');
     await sleep(3000);
     await shot('11-level-after-reload', 'Level 1 after the reload: the observatory\'s crates job is done, its next job is asked for');
