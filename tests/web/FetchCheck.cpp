@@ -57,10 +57,11 @@ void report() {
         const Case& c = g_cases[i];
         const HttpRequest& r = g_gets[i].request();
         const double doneAt = g_doneAt[i];
-        bool ok = r.state() == c.state && (c.status < 0 || r.status() == c.status) &&
-                  doneAt >= 0 && doneAt <= c.atMostSeconds;
+        bool ok = r.state() == c.state && (c.status < 0 || r.status() == c.status) && doneAt >= 0 &&
+                  doneAt <= c.atMostSeconds;
         if (c.state == Succeeded) ok = ok && r.body().size() == c.bodyBytes;
-        if (c.state == Failed) ok = ok && r.body().empty() && r.error().find(c.error) != std::string::npos;
+        if (c.state == Failed)
+            ok = ok && r.body().empty() && r.error().find(c.error) != std::string::npos;
         held += ok ? 1 : 0;
         std::printf("%s %s: state %d, status %d, %zu bytes, \"%s\", %.2f s\n", ok ? "ok  " : "FAIL",
                     c.name, static_cast<int>(r.state()), r.status(), r.body().size(),

@@ -30,6 +30,7 @@ const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 
 // The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
 const W = 1280, H = 720;
+const kHoldPastCameraPoint = 0.4;  // game seconds the slider stays held past the camera point
 const report = {stages: [], checks: []};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -272,8 +273,17 @@ async function main() {
     await sleep(1500);
     await shot('06-loaded', 'the tool crates dragged into the bed');
     const logMark = consoleLines.length;
+    // Driven as a child drives, by what the truck does rather than by a clock: the slider held
+    // until the truck passes the observatory's camera point (the camera's shot begins there),
+    // then a little further in the game's own time, then let go. A fixed hold, as the
+    // desktop's scripted run has, would not do: the browser's frames come when they come, far
+    // apart on a loaded machine, and the truck stopped short of the site or rolled past it.
+    const driveStart = (await status()).time;
     await drag([252, 615], [367, 615], 300, true);
-    await sleep(1700);
+    await waitForLog('Camera shot: ShotObservatory', 20000, logMark);
+    const atCameraPoint = (await status()).time;
+    await waitFor('the truck on its way to the site', (st) => st.time >= atCameraPoint + kHoldPastCameraPoint, 20000);
+    report.drive = {cameraPointAfter: +(atCameraPoint - driveStart).toFixed(2), heldFor: +((await status()).time - driveStart).toFixed(2)};
     await touch('touchEnd');
     await sleep(2000);
     await shot('07-at-the-site', 'driven with the slider to the observatory');
@@ -292,7 +302,11 @@ async function main() {
     // Every save is copied to the browser's storage as it lands.
     await waitFor('the save copied to the browser\'s storage',
                   () => inPage(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
-    await inPage(() => navigator.serviceWorker.ready.then(() => true));
+    // The offline copy is made while the first visit plays (the page registers its worker).
+    const worker = await inPage(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => 'ready'),
+      new Promise((r) => setTimeout(() => r('not ready within 30 s'), 30000))]));
+    check(worker === 'ready', `the page's service worker is ready (${worker})`);
 
     // 2. The page reloaded: the progress comes back from the browser's storage.
     report.reload = await load(address, 'reload');
@@ -313,18 +327,21 @@ async function main() {
     }
     await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
     await sleep(1000);
-    await sleep(1500);
-    await tap(640, 360);
-    await sleep(1500);
-    await tap(640, 360);
-    await waitForScene('Title');
+    // The splash may have gone on to the title by itself while the page was turned: tap only
+    // while it is there (and above the title's start button, should the title come between).
+    for (const until = Date.now() + 20000; (await status()).scene !== 'Title';) {
+      if (Date.now() > until) fail('the title after the reload: not within 20 s');
+      if ((await status()).scene === 'Splash') await tap(640, 150);
+      await sleep(1200);
+    }
     await sleep(1500);
     await tap(640, 450);
     await waitForScene('Job Board');
     await sleep(2500);
-    // No vehicle chooser this time: the vehicle of the last run is kept (Level 1 hands its
-    // next job, and so the vehicle, to the bulldozer once the crates are in).
-    await shot('10-job-board-after-reload', 'after the reload: the job board at once, with the vehicle of the last run kept');
+    // From the title the board opens with the vehicle chooser, as on the first visit.
+    await tap(200, 385);
+    await sleep(1500);
+    await shot('10-job-board-after-reload', 'after the reload: the job board, the dump truck chosen again');
     const after = await savedRecord('save-after-reload');
     if (after) {
       check(field(after, 'dtLvl1') >= 1 && field(after, 'lvl1Total') >= 1,
