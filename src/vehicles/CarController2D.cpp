@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <cstdlib>
 
 #include "dialogue/AudioCueController.h"
 #include "dialogue/NewTextBoxMessage.h"
@@ -16,6 +17,7 @@
 #include "platform/HingeJoint2D.h"
 #include "platform/Log.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SliderJoint2D.h"
 #include "platform/SpringJoint2D.h"
@@ -97,6 +99,11 @@ constexpr float kParkedRoll = 3;         // one never driven is held unless it r
 constexpr float kHoldSlope = 0.05f;  // the sine of the gentlest slope held (3 degrees)
 constexpr float kHoldMargin = 4;
 constexpr float kGravity = 9.81f;
+constexpr float kGroundLook = 12;
+const float kSteepestPush = std::getenv("SP") ? std::atof(std::getenv("SP")) : 0.7f;
+constexpr float kFreeTilt = 20;
+constexpr float kTurnRate = 4;
+constexpr float kGrip = 6;
 enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
 }  // namespace
@@ -332,6 +339,7 @@ void CarController2D::fixedUpdate() {
     holdWheel(FrontWheel, hold);
     holdWheel(BackWheel, hold);
 
+    if (AngularVelocityControl && !wasReset) steady(dt);
     if (AngularVelocityControl) tiltAndDeadZone(dt);
     LimitVelocity(dt);
 }
@@ -399,6 +407,10 @@ void CarController2D::AddWheelForce(Wheel& w, Vec2 forceTo, float input) {
             return;
         }
     }
+    if (platform::Rigidbody2D* b = rb_.get()) {
+        const Vec2 along = platform::rotate({1, 0}, b->rotation());
+        if (std::fabs(Vec2::dot(along, forceTo)) < kSteepestPush) return;
+    }
     float top = MaxSpeed;
     if (input < 0) top *= BackwardMaxSpeedFactor;
     if (top > wb->velocity().length())
@@ -451,6 +463,44 @@ void CarController2D::holdWheel(Wheel& w, bool hold) {
         if (auto* wb = w.body.get()) wb->setMass(w.DefaultMass);
     }
     hinge->setUseMotor(want);
+}
+
+bool CarController2D::groundSlope(float& degrees) const {
+    platform::PhysicsWorld* physics = engine().module<platform::PhysicsWorld>();
+    if (!physics) return false;
+    platform::QueryFilter filter;
+    filter.layerMask = platform::layerBit(0);
+    filter.includeTriggers = false;
+    Vec2 normal{};
+    int hits = 0;
+    for (const Wheel* w : {&FrontWheel, &BackWheel}) {
+        const platform::Rigidbody2D* wb = w->body.get();
+        if (!wb) continue;
+        platform::RaycastHit2D hit;
+        if (physics->raycast(wb->position(), {0, -1}, kGroundLook, hit, filter) && hit.distance > 0) {
+            normal = normal + hit.normal;
+            ++hits;
+        }
+    }
+    if (hits == 0 || normal.y <= 0) return false;
+    degrees = platform::kRadToDeg * std::atan2(-normal.x, normal.y);
+    return true;
+}
+
+void CarController2D::steady(float dt) {
+    platform::Rigidbody2D* b = rb_.get();
+    if (!b || b->isKinematic()) return;
+    const bool front = FrontWheel.IsGrounded, back = BackWheel.IsGrounded;
+    if (front && back) return;
+    float ground = 0;
+    if (!groundSlope(ground)) ground = 0;
+    const float err = platform::deltaAngle(b->rotation(), ground);
+    const float free = (front || back) ? kFreeTilt : 0;
+    const float excess = std::copysign(std::max(0.0f, std::fabs(err) - free), err);
+    if (free > 0 && excess == 0) return;
+    const float limit = AngularControlSettings.AngularVelocityForce;
+    const float want = std::clamp(excess * kTurnRate, -limit, limit);
+    b->setAngularVelocity(platform::lerp(b->angularVelocity(), want, dt * kGrip));
 }
 
 void CarController2D::tiltAndDeadZone(float dt) {

@@ -166,6 +166,8 @@ private:
     void AddWheelTorque(Wheel& w, float input, float dt);
     void holdWheel(Wheel& w, bool hold);
     void tiltAndDeadZone(float dt);
+    void steady(float dt);
+    bool groundSlope(float& degrees) const;
     void AddAngularForce(float input);
     void LimitVelocity(float dt);
     void wheelDust(Wheel& w);
