@@ -30,11 +30,16 @@ platform::HttpLimits limitsWith(std::size_t cap) {
     return l;
 }
 
-// Counts a running picture download for as long as it lives.
+// Counts a running picture download for as long as it lives (or until released).
 struct ImageSlot {
     int& count;
+    bool held = true;
     explicit ImageSlot(int& c) : count(c) { ++count; }
-    ~ImageSlot() { --count; }
+    ~ImageSlot() { release(); }
+    void release() {
+        if (held) --count;
+        held = false;
+    }
     ImageSlot(const ImageSlot&) = delete;
     ImageSlot& operator=(const ImageSlot&) = delete;
 };
@@ -77,76 +82,126 @@ std::string FileDownloader::checkPicture(const platform::HttpRequest& request, i
     return {};
 }
 
+namespace {
+
+// What a finished catalogue download gives: the document, or nothing and one log line.
+std::optional<nlohmann::json> catalogueFrom(const platform::HttpGet& get, const std::string& url) {
+    std::string error;
+    std::optional<nlohmann::json> doc;
+    if (get.valid() && get->succeeded())
+        doc = FileDownloader::parseStrict(get->body(), error);
+    else
+        error = get.valid() ? get->error() : "no network in this run";
+    if (!doc)
+        platform::Log::warning("The catalogue " + platform::WebAddress::printable(url) +
+                               " cannot be used: " + error);
+    return doc;
+}
+
+// What a finished picture download gives: the picture made for the renderer, or the
+// placeholder and why (logged).
+FileDownloader::ImageData pictureFrom(platform::Engine& engine, const platform::HttpGet& get,
+                                      const std::string& url, const std::string& key,
+                                      const std::string& pictureName) {
+    FileDownloader::ImageData data;
+    data.key = key;
+    data.sprite = std::string(FileDownloader::kPlaceholderPicture);
+    if (!get.valid())
+        data.problem = "no network in this run";
+    else
+        data.problem = FileDownloader::checkPicture(get.request(), data.width, data.height);
+    if (data.problem.empty()) {
+        const std::string& body = get->body();
+        if (platform::Renderer* renderer = engine.module<platform::Renderer>()) {
+            if (renderer->addPicture(pictureName, body.data(), body.size()))
+                data.sprite = pictureName;
+            else
+                data.problem = "the picture does not decode";
+        } else {
+            // No drawing in this run: decode it all the same, to know it is good.
+            std::string error;
+            SDL_Surface* pixels = platform::PictureDecoder::decode(
+                {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, error);
+            if (pixels) {
+                SDL_FreeSurface(pixels);
+                data.sprite = pictureName;
+            } else {
+                data.problem = error;
+            }
+        }
+    }
+    data.placeholder = !data.problem.empty();
+    if (data.placeholder)
+        platform::Log::warning("The picture of '" + key + "' (" +
+                               platform::WebAddress::printable(url) +
+                               ") is replaced by the placeholder: " + data.problem);
+    return data;
+}
+
+platform::HttpGet startGet(platform::Engine& engine, const std::string& url,
+                           const platform::HttpLimits& limits) {
+    platform::HttpSystem* http = engine.module<platform::HttpSystem>();
+    return http ? http->client().get(url, limits) : platform::HttpGet{};
+}
+
+// The sequences only start, wait and hand over; the work is in the helpers above. They are
+// members of one constant object, not free functions: clang 14 with the fuzzer's and the
+// undefined-behaviour sanitizer's instrumentation cannot compile a coroutine that is not a
+// member function ("Cannot represent a difference across sections").
+struct DownloadSequences {
+    platform::Sequence catalogue(platform::Engine& engine, std::string url,
+                                 std::function<void(const nlohmann::json&)> callback,
+                                 std::function<void()> failedCallback) const;
+    platform::Sequence picture(platform::Engine& engine, std::string url, std::string key,
+                               std::string pictureName,
+                               std::function<void(const FileDownloader::ImageData&)> callback,
+                               int& running) const;
+};
+const DownloadSequences kSequences;
+
+platform::Sequence DownloadSequences::catalogue(platform::Engine& engine, std::string url,
+                                                std::function<void(const nlohmann::json&)> callback,
+                                                std::function<void()> failedCallback) const {
+    platform::HttpGet get = startGet(engine, url, FileDownloader::catalogueLimits());
+    co_await platform::until([&get] { return get.done(); });
+    std::optional<nlohmann::json> doc = catalogueFrom(get, url);
+    if (!doc) {
+        if (failedCallback) failedCallback();
+    } else if (callback) {
+        callback(*doc);
+    }
+}
+
+platform::Sequence DownloadSequences::picture(
+    platform::Engine& engine, std::string url, std::string key, std::string pictureName,
+    std::function<void(const FileDownloader::ImageData&)> callback, int& running) const {
+    // Its turn comes when fewer than the most are downloading as it is resumed (others woken in
+    // the same frame may have taken the free places).
+    while (running >= FileDownloader::kMaxParallelImages)
+        co_await platform::until(
+            [&running] { return running < FileDownloader::kMaxParallelImages; });
+    ImageSlot slot(running);
+    platform::HttpGet get = startGet(engine, url, FileDownloader::imageLimits());
+    co_await platform::until([&get] { return get.done(); });
+    const FileDownloader::ImageData data = pictureFrom(engine, get, url, key, pictureName);
+    slot.release();
+    if (callback) callback(data);
+}
+
+}  // namespace
+
 platform::Sequence FileDownloader::DownloadJSON(
     platform::Engine& engine, std::string aURL,
     std::function<void(const nlohmann::json&)> aCallback, std::function<void()> aFailedCallback) {
-    platform::HttpSystem* http = engine.module<platform::HttpSystem>();
-    if (!http) {
-        platform::Log::warning("No network in this run: the catalogue cannot be downloaded");
-        if (aFailedCallback) aFailedCallback();
-        co_return;
-    }
-    platform::HttpGet get = http->client().get(aURL, catalogueLimits());
-    co_await platform::until([&get] { return get.done(); });
-    std::string error;
-    std::optional<nlohmann::json> doc;
-    if (get->succeeded())
-        doc = parseStrict(get->body(), error);
-    else
-        error = get->error();
-    if (!doc) {
-        platform::Log::warning("The catalogue " + platform::WebAddress::printable(aURL) +
-                               " cannot be used: " + error);
-        if (aFailedCallback) aFailedCallback();
-        co_return;
-    }
-    if (aCallback) aCallback(*doc);
+    return kSequences.catalogue(engine, std::move(aURL), std::move(aCallback),
+                                std::move(aFailedCallback));
 }
 
 platform::Sequence FileDownloader::DownloadImage(platform::Engine& engine, std::string aURL,
                                                  std::string aKey, std::string pictureName,
                                                  std::function<void(const ImageData&)> aCallback) {
-    while (imagesRunning_ >= kMaxParallelImages)
-        co_await platform::until([] { return imagesRunning_ < kMaxParallelImages; });
-    ImageData data;
-    data.key = aKey;
-    data.sprite = std::string(kPlaceholderPicture);
-    {
-        ImageSlot slot(imagesRunning_);
-        if (platform::HttpSystem* http = engine.module<platform::HttpSystem>()) {
-            platform::HttpGet get = http->client().get(aURL, imageLimits());
-            co_await platform::until([&get] { return get.done(); });
-            data.problem = checkPicture(get.request(), data.width, data.height);
-            if (data.problem.empty()) {
-                const std::string& body = get->body();
-                if (platform::Renderer* renderer = engine.module<platform::Renderer>()) {
-                    if (renderer->addPicture(pictureName, body.data(), body.size()))
-                        data.sprite = pictureName;
-                    else
-                        data.problem = "the picture does not decode";
-                } else {
-                    // No drawing in this run: decode it all the same, to know it is good.
-                    std::string error;
-                    SDL_Surface* pixels = platform::PictureDecoder::decode(
-                        {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, error);
-                    if (pixels) {
-                        SDL_FreeSurface(pixels);
-                        data.sprite = pictureName;
-                    } else {
-                        data.problem = error;
-                    }
-                }
-            }
-        } else {
-            data.problem = "no network in this run";
-        }
-    }
-    data.placeholder = !data.problem.empty();
-    if (data.placeholder)
-        platform::Log::warning("The picture of '" + aKey + "' (" +
-                               platform::WebAddress::printable(aURL) +
-                               ") is replaced by the placeholder: " + data.problem);
-    if (aCallback) aCallback(data);
+    return kSequences.picture(engine, std::move(aURL), std::move(aKey), std::move(pictureName),
+                              std::move(aCallback), imagesRunning_);
 }
 
 }  // namespace wheelwise

@@ -61,6 +61,9 @@ void SaveLoad::Load() {
     platform::BinaryFileRead file = platform::BinaryFile::read(path, kMaxFileBytes);
     if (file.status == platform::BinaryFileRead::Status::Missing) {
         Log::info("No Saved data found. Creating...");
+        // Read, as far as there is anything to read (a link to nothing counts as no file).
+        if (!Game::current) Game::current = std::make_shared<Game>();
+        savedGames.assign(1, Game::current);
         Save();
         return;
     }

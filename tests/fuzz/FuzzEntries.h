@@ -17,7 +17,7 @@ int fuzzTemplateFile(const std::uint8_t* data, std::size_t size);  // a template
 int fuzzLanguageFile(const std::uint8_t* data, std::size_t size);  // Languages/*.json
 int fuzzSettingsFile(const std::uint8_t* data, std::size_t size);  // settings.json
 int fuzzInputScript(const std::uint8_t* data, std::size_t size);   // --input FILE
-int fuzzPicture(const std::uint8_t* data,
-                std::size_t size);  // PNG / JPEG, as the renderer takes them
+int fuzzPicture(const std::uint8_t* data, std::size_t size);       // PNG / JPEG, for the renderer
+int fuzzCatalogue(const std::uint8_t* data, std::size_t size);     // moreApps.json, downloaded
 
 }  // namespace wheelwise

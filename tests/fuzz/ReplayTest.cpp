@@ -28,6 +28,7 @@ const std::map<std::string, Entry> kEntries = {
     {"settings_file", wheelwise::fuzzSettingsFile},
     {"input_script", wheelwise::fuzzInputScript},
     {"picture", wheelwise::fuzzPicture},
+    {"catalogue", wheelwise::fuzzCatalogue},
 };
 
 struct Target {

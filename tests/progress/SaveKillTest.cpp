@@ -99,16 +99,19 @@ TEST(SaveKill, KillsAtRandomMomentsOfASavingRunLoseNothing) {
     std::uniform_int_distribution<int> delayUs(0, 20000);
     constexpr int kKills = 40;
     int floor = before.dtLvl2;  // what the file must hold at least
+    int whileSaving = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child child = start({data.str()});
         ASSERT_GT(child.pid, 0);
-        // Most kills fall while it saves, some while it starts and reads the file.
+        // Most kills fall while it saves (at a random moment after its first save has
+        // landed), some while it starts and reads the file.
         std::string out;
         if (kill % 8 != 7) {
-            out = readUntil(child, "loaded ");
+            out = readUntil(child, "landed ");
             EXPECT_NE(out.find("loaded " + std::to_string(floor) + "\n"), std::string::npos)
                 << "the run did not start from the last save on disk: " << out;
+            ++whileSaving;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child.pid, SIGKILL);
@@ -127,7 +130,7 @@ TEST(SaveKill, KillsAtRandomMomentsOfASavingRunLoseNothing) {
         for (const auto& entry : std::filesystem::directory_iterator(data.path()))
             EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     }
-    EXPECT_GT(floor, before.dtLvl2 + kKills) << "the runs saved too little to test anything";
+    EXPECT_GE(floor, before.dtLvl2 + whileSaving) << "a run's landed saves were lost";
 
     // A run that ends as the game does at quit: its last save is on disk once it has exited.
     Child quitting = start({data.str(), "quit", "200"});

@@ -290,6 +290,15 @@ TEST_F(SaveLoadTest, ADamagedFileThatCannotBeMovedAsideIsKeptAndNotOverwritten) 
     EXPECT_TRUE(Game::current->userA.star1) << "the record stays usable";
 }
 
+// A link to nothing in the save file's place is no file: the first run creates the file.
+TEST_F(SaveLoadTest, ADanglingLinkForTheSaveFileIsNoFile) {
+    std::filesystem::create_symlink(dir.str() + "/gone", savePath());
+    SaveLoad::Load();
+    EXPECT_TRUE(log.has("No Saved data found. Creating..."));
+    EXPECT_EQ(saved(), blankFile());
+    EXPECT_FALSE(std::filesystem::is_symlink(savePath()));
+}
+
 // A named pipe in the save file's place does not block the game: it is moved aside like any
 // file that is not a save file, and a fresh save takes its place.
 TEST_F(SaveLoadTest, ANamedPipeForTheSaveFileIsMovedAside) {

@@ -342,8 +342,9 @@ def age_gate():
                 button([call(GATE, "AgeGate", "AppendNumber", key)]),
             ], [obj("Digit", [ui_rect(size=(KEY, KEY)),
                               {"class": "UIText", "text": key, "fontSize": 84, "bold": True, "color": INK}])]))
-    # One mark under each digit's place (a bold digit is about 77 units wide at this size).
-    slots = [obj(f"Slot{i + 1}", [ui_rect((0.5, 0), (-115 + i * 77, 26), (60, 10)),
+    # One mark under each digit's place: the digits are written from the left, and a bold digit
+    # is about 74 units wide at this size.
+    slots = [obj(f"Slot{i + 1}", [ui_rect((0.5, 0), (-111 + i * 74, 26), (60, 10)),
                                   ui_image(color="#b9b0a0", corner=5)]) for i in range(4)]
     kids = [
         round_button("Back", (110, -110), 150, "#ff8c1a", "icon_close", [call(GATE, "AgeGate", "Deactivate")],
@@ -351,8 +352,9 @@ def age_gate():
         obj("Heading", [ui_rect((0.5, 0.5), (-330, 230), (640, 110))] + words("zv_agegate_title", 60, bold=True)),
         obj("Prompt", [ui_rect((0.5, 0.5), (-330, 100), (640, 150))] + words("zv_agegate_prompt", 42)),
         obj("Year", [ui_rect((0.5, 0.5), (-330, -80), (480, 170)), ui_image(color="#ffffff", corner=36, outline=8)],
-            slots + [obj("Digits", [ui_rect(size=(440, 160)),
-                                    {"class": "UIText", "text": "", "fontSize": 110, "bold": True, "color": INK}])]),
+            slots + [obj("Digits", [ui_rect((0.5, 0.5), (-148, 0), (330, 160), pivot=(0, 0.5)),
+                                    {"class": "UIText", "text": "", "fontSize": 110, "bold": True, "color": INK,
+                                     "alignment": "left"}])]),
         obj("Why", [ui_rect((0.5, 0.5), (-330, -280), (640, 150))] + words("zv_agegate_why", 34)),
     ] + keys
     gate = obj("AgeGate", [
