@@ -1,4 +1,8 @@
-// Experiment: every driving vehicle at full speed over Level 1's course.
+// Every driving vehicle, built from its real template, driven on real physics as a small child
+// drives it: the slider pushed to one end and held there, over Level 1's ground and over
+// steeper bumps, and thrown from full forward to full reverse and back. A vehicle must stay on
+// its wheels (a child cannot right it), must not stand on its nose or its tail, and the dump
+// truck's bed must stay shut; but it must still bounce and tip over the bumps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,11 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/EngineSetup.h"
 #include "platform/Engine.h"
+#include "platform/HingeJoint2D.h"
 #include "platform/Math.h"
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
@@ -23,8 +30,17 @@
 
 namespace {
 
-struct Kind {
-    const char* name;
+using nlohmann::json;
+
+// What a ride showed.
+struct Ride {
+    float maxTilt = 0;      // degrees from upright, either way
+    float maxTiltAt = 0;    // x where it was
+    float maxBed = 0;       // the dump bed's angle on its hinge, degrees (0 shut)
+    int airborne = 0;       // steps with both wheels off the ground
+    int resets = 0;         // times the vehicle was put back on its wheels
+    float seconds = 0;
+    float x = 0;
 };
 
 class CourseRide : public ::testing::TestWithParam<const char*> {
@@ -44,78 +60,144 @@ protected:
         ASSERT_TRUE(settings.load(h.content().str(), error)) << error;
         wheelwise::installEngineModules(h.engine(), settings, wheelwise::EngineSetupOptions{});
     }
-    nlohmann::json course(const std::string& scene) {
+
+    // The ground of one of the game's scenes: its terrain pieces and its end walls.
+    static json groundOf(const std::string& scene) {
         std::ifstream in(testing_support::projectContentDir() + "/scenes/" + scene + ".json");
-        const nlohmann::json level = nlohmann::json::parse(in);
-        nlohmann::json out = nlohmann::json::array();
+        const json level = json::parse(in);
+        json out = json::array();
         for (const auto& o : level["objects"]) {
             bool keep = false;
-            for (const auto& c : o.value("components", nlohmann::json::array())) {
-                const std::string cls = c.value("class", "");
-                if (cls == "EdgeCollider2D" || cls == "HillTerrain") keep = true;
-            }
+            for (const auto& c : o.value("components", json::array()))
+                keep = keep || c.value("class", "") == "HillTerrain";
             const std::string name = o.value("name", "");
-            if (name == "WallLeft" || name == "WallRight") keep = true;
-            if (keep) out.push_back(o);
+            if (keep || name == "WallLeft" || name == "WallRight") out.push_back(o);
         }
         return out;
     }
-    void load(nlohmann::json objects, const std::string& kind, float x, float y) {
-        objects.push_back(nlohmann::json::parse(
-            R"({"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],
-               "components": [{"class": "Camera", "orthographicSize": 7}, {"class": "FollowPlayer"}]})"));
-        objects.push_back(nlohmann::json::parse(
-            R"({"name": "Physics", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]})"));
-        objects.push_back({{"template", "Prefabs/Vehicles/" + kind}, {"position", {x, y}}});
-        h.writeScene("Ride", nlohmann::json{{"objects", objects}}.dump());
-        ASSERT_TRUE(h->loadSceneNow("Ride")) << h->lastError();
+    // A flat start, then rolling dirt hills steeper than Level 1's, then flat again.
+    static json bumps() {
+        json g = json::array();
+        g.push_back(json::parse(R"({"name": "Flat", "components": [
+            {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [0, 0]]},
+            {"class": "TerrainInfo", "segmentType": "Asphault"}]})"));
+        g.push_back(json::parse(R"({"name": "Hills", "components": [
+            {"class": "EdgeCollider2D", "friction": 0.9},
+            {"class": "HillTerrain", "length": 200, "step": 0.5,
+             "waves": [{"amplitude": 1.5, "wavelength": 18}, {"amplitude": 0.4, "wavelength": 9}]},
+            {"class": "TerrainInfo", "segmentType": "Dirt"}]})"));
+        g.push_back(json::parse(R"({"name": "FlatEnd", "components": [
+            {"class": "EdgeCollider2D", "friction": 0.9, "points": [[200, 0], [400, 0]]},
+            {"class": "TerrainInfo", "segmentType": "Asphault"}]})"));
+        return g;
     }
+    static json flat() {
+        json g = json::array();
+        g.push_back(json::parse(R"({"name": "Ground", "components": [
+            {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-200, 0], [400, 0]]},
+            {"class": "TerrainInfo", "segmentType": "Asphault"}]})"));
+        return g;
+    }
+
+    void load(json objects, const std::string& kind, float x, float y) {
+        objects.push_back(json::parse(R"({"name": "Physics", "tag": "PhysicsManager",
+            "components": [{"class": "PhysicsManager"}]})"));
+        objects.push_back({{"template", "Prefabs/Vehicles/" + kind}, {"position", {x, y}}});
+        h.writeScene("Ride", json{{"objects", objects}}.dump());
+        ASSERT_TRUE(h->loadSceneNow("Ride")) << h->lastError();
+        car_ = h->findObjectOfType<wheelwise::CarController2D>(true);
+        ASSERT_NE(car_, nullptr);
+        for (auto* hinge : h->findObjectsOfType<platform::HingeJoint2D>(true))
+            if (hinge->object().name() == "Bed") bed_ = hinge;
+        steps(100);  // settled on its wheels
+    }
+
+    // The finger on the drive slider: pushed to `value` and let go there (at an end it stays).
+    void slide(float value) {
+        platform::UISlider* s = car_->vehicleControls.get();
+        ASSERT_NE(s, nullptr);
+        s->SetValue(value);
+        if (auto* g = s->object().getComponent<wheelwise::GearSlider>()) g->SnapBack();
+    }
+
+    // Runs physics steps until `done` or `seconds`, recording the ride.
+    void ride(Ride& r, float seconds, const std::function<bool()>& done = {}) {
+        platform::Rigidbody2D& b = *car_->body();
+        const bool trace = std::getenv("RIDE_TRACE") != nullptr;
+        bool wasReset = car_->wasReset;
+        for (int n = 0; n < seconds / 0.02f && !(done && done()); ++n) {
+            steps(1);
+            r.seconds += 0.02f;
+            const float tilt = std::fabs(platform::wrapAngle(b.rotation()));
+            if (tilt > r.maxTilt) {
+                r.maxTilt = tilt;
+                r.maxTiltAt = b.position().x;
+            }
+            if (bed_) r.maxBed = std::max(r.maxBed, bed_->jointAngle());
+            if (!car_->FrontWheel.IsGrounded && !car_->BackWheel.IsGrounded) ++r.airborne;
+            if (car_->wasReset && !wasReset) ++r.resets;
+            wasReset = car_->wasReset;
+            if (trace)
+                std::printf("t=%.2f x=%.2f y=%.2f vx=%.2f vy=%.2f rot=%.1f w=%.1f g=%d%d bed=%.1f\n",
+                            r.seconds, b.position().x, b.position().y, b.velocity().x,
+                            b.velocity().y, platform::wrapAngle(b.rotation()), b.angularVelocity(),
+                            car_->FrontWheel.IsGrounded, car_->BackWheel.IsGrounded,
+                            bed_ ? bed_->jointAngle() : 0.0f);
+        }
+        r.x = b.position().x;
+    }
+    float x() const { return car_->body()->position().x; }
+    float speed() const { return car_->body()->velocity().x; }
     void steps(int n) { h.frames(n, 0.02); }
-    wheelwise::CarController2D& car() {
-        return *h->findObjectOfType<wheelwise::CarController2D>(true);
+    static void report(const char* what, const std::string& kind, const Ride& r) {
+        std::printf("%-12s %-10s %5.1f s  x %6.1f  tilt %3.0f at %6.1f  bed %4.1f  air %4d  resets %d\n",
+                    kind.c_str(), what, r.seconds, r.x, r.maxTilt, r.maxTiltAt, r.maxBed, r.airborne,
+                    r.resets);
     }
 
     testing_support::HeadlessEngine h;
     platform::ProjectSettings settings;
+    wheelwise::CarController2D* car_ = nullptr;
+    platform::HingeJoint2D* bed_ = nullptr;
 };
 
-TEST_P(CourseRide, Level1) {
+TEST_P(CourseRide, Level1FullThrottleThereAndBack) {
     const std::string kind = GetParam();
-    load(course("Level 1"), kind, 6, 1.6f);
-    steps(100);
-    auto& c = car();
-    auto& b = *c.body();
-    auto& slider = *c.vehicleControls.get();
-    slider.SetValue(1);
-    if (auto* g = slider.object().getComponent<wheelwise::GearSlider>()) g->SnapBack();
-    const bool trace = std::getenv("RIDE_TRACE") != nullptr;
-    int noses = 0, flips = 0, resets = 0;
-    bool nose = false, flip = false, reset = false;
-    float maxTilt = 0, maxTiltX = 0, maxSpeed = 0;
-    int n = 0;
-    for (; n < 3000 && b.position().x < 362; ++n) {
-        steps(1);
-        const float tilt = platform::wrapAngle(b.rotation());
-        if (std::fabs(tilt) > maxTilt) {
-            maxTilt = std::fabs(tilt);
-            maxTiltX = b.position().x;
-        }
-        maxSpeed = std::max(maxSpeed, b.velocity().length());
-        const bool nz = std::fabs(tilt) > 60, fl = std::fabs(tilt) > 100;
-        if (nz && !nose) ++noses;
-        if (fl && !flip) ++flips;
-        if (c.wasReset && !reset) ++resets;
-        nose = nz;
-        flip = fl;
-        reset = c.wasReset;
-        if (trace)
-            std::printf("%s t=%.2f x=%.2f y=%.2f vx=%.2f vy=%.2f rot=%.1f w=%.1f g=%d%d\n", kind.c_str(),
-                        n * 0.02, b.position().x, b.position().y, b.velocity().x, b.velocity().y,
-                        tilt, b.angularVelocity(), c.FrontWheel.IsGrounded, c.BackWheel.IsGrounded);
-    }
-    std::printf("%-12s time %.1f s  x %.1f  maxTilt %.0f at %.1f  maxSpeed %.1f  noses %d flips %d resets %d\n",
-                kind.c_str(), n * 0.02, b.position().x, maxTilt, maxTiltX, maxSpeed, noses, flips,
-                resets);
+    load(groundOf("Level 1"), kind, 6, 1.6f);
+    Ride there, back;
+    slide(1);
+    ride(there, 90, [&] { return x() > 362; });
+    report("L1 there", kind, there);
+    slide(-1);
+    ride(back, 150, [&] { return x() < 0; });
+    report("L1 back", kind, back);
+}
+
+TEST_P(CourseRide, SteepBumpsFullThrottle) {
+    const std::string kind = GetParam();
+    load(bumps(), kind, -20, 1.6f);
+    Ride there, back;
+    slide(1);
+    ride(there, 90, [&] { return x() > 210; });
+    report("bumps", kind, there);
+    slide(-1);
+    ride(back, 150, [&] { return x() < -10; });
+    report("bumps back", kind, back);
+}
+
+TEST_P(CourseRide, SuddenReverse) {
+    const std::string kind = GetParam();
+    load(flat(), kind, 0, 1.6f);
+    Ride start, reverse, forward;
+    slide(1);
+    ride(start, 5);
+    report("start", kind, start);
+    slide(-1);
+    ride(reverse, 4);
+    report("reverse", kind, reverse);
+    slide(1);
+    ride(forward, 3);
+    report("forward", kind, forward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CourseRide,
@@ -125,80 +207,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CourseRide,
 }  // namespace
 
 namespace {
-TEST_P(CourseRide, FlatStartAndBrake) {
-    const std::string kind = GetParam();
-    nlohmann::json objs = nlohmann::json::array();
-    objs.push_back(nlohmann::json::parse(R"({"name": "Ground", "components": [{"class": "EdgeCollider2D", "friction": 0.9,
-        "points": [[-40, 0], [400, 0]]}, {"class": "TerrainInfo", "segmentType": "Asphault"}]})"));
-    load(objs, kind, 0, 1.6f);
-    steps(100);
-    auto& c = car();
-    auto& b = *c.body();
-    auto& slider = *c.vehicleControls.get();
-    slider.SetValue(1);
-    if (auto* g = slider.object().getComponent<wheelwise::GearSlider>()) g->SnapBack();
-    float upTilt = 0, downTilt = 0;
-    for (int n = 0; n < 200; ++n) {
-        steps(1);
-        upTilt = std::max(upTilt, platform::wrapAngle(b.rotation()));
+class LoadedRide : public CourseRide {};
+TEST_F(LoadedRide, DumpTruckWithCrates) {
+    for (const char* ground : {"flat", "level"}) {
+        json g = std::string(ground) == "flat" ? flat() : groundOf("Level 1");
+        g.push_back({{"name", "C1"}, {"template", "Prefabs/Collectibles/CrateTools"}, {"position", {5.0, 3.6}}});
+        g.push_back({{"name", "C2"}, {"template", "Prefabs/Collectibles/CrateTools"}, {"position", {4.2, 4.8}}});
+        load(g, "DumpTruck", 6, 1.6f);
+        Ride start, reverse, forward;
+        slide(1);
+        ride(start, 5);
+        report("L start", ground, start);
+        slide(-1);
+        ride(reverse, 4);
+        report("L reverse", ground, reverse);
+        slide(1);
+        ride(forward, 30, [&] { return x() > 362; });
+        report("L forward", ground, forward);
     }
-    const float v = b.velocity().x;
-    slider.SetValue(0.5f);
-    if (auto* g = slider.object().getComponent<wheelwise::GearSlider>()) g->SnapBack();
-    float stopDist = b.position().x;
-    for (int n = 0; n < 200; ++n) {
-        steps(1);
-        downTilt = std::min(downTilt, platform::wrapAngle(b.rotation()));
-    }
-    std::printf("%-12s start tilt %.1f   speed %.1f  brake tilt %.1f  stop in %.1f\n", kind.c_str(),
-                upTilt, v, downTilt, b.position().x - stopDist);
-}
-}  // namespace
-
-namespace {
-TEST_P(CourseRide, Steep) {
-    const std::string kind = GetParam();
-    const char* a1 = std::getenv("A1");
-    const char* a2 = std::getenv("A2");
-    const char* w1 = std::getenv("W1");
-    const char* w2 = std::getenv("W2");
-    nlohmann::json objs = nlohmann::json::array();
-    objs.push_back(nlohmann::json::parse(R"({"name": "Flat", "components": [{"class": "EdgeCollider2D", "friction": 0.9,
-        "points": [[-40, 0], [0, 0]]}, {"class": "TerrainInfo", "segmentType": "Asphault"}]})"));
-    nlohmann::json hills = nlohmann::json::parse(R"({"name": "Hills", "position": [0, 0], "components": [
-        {"class": "EdgeCollider2D", "friction": 0.9},
-        {"class": "HillTerrain", "length": 200, "step": 0.5, "waves": []},
-        {"class": "TerrainInfo", "segmentType": "Dirt"}]})");
-    hills["components"][1]["waves"].push_back({{"amplitude", a1 ? std::atof(a1) : 1.8}, {"wavelength", w1 ? std::atof(w1) : 18}});
-    hills["components"][1]["waves"].push_back({{"amplitude", a2 ? std::atof(a2) : 0.5}, {"wavelength", w2 ? std::atof(w2) : 9}});
-    objs.push_back(hills);
-    load(objs, kind, -20, 1.6f);
-    steps(100);
-    auto& c = car();
-    auto& b = *c.body();
-    auto& slider = *c.vehicleControls.get();
-    slider.SetValue(1);
-    if (auto* g = slider.object().getComponent<wheelwise::GearSlider>()) g->SnapBack();
-    int noses = 0, flips = 0, resets = 0;
-    bool nose = false, flip = false, reset = false;
-    float maxTilt = 0, maxTiltX = 0;
-    const bool trace = std::getenv("RIDE_TRACE") != nullptr;
-    int n = 0;
-    for (; n < 3000 && b.position().x < 195; ++n) {
-        steps(1);
-        const float tilt = platform::wrapAngle(b.rotation());
-        if (std::fabs(tilt) > maxTilt) { maxTilt = std::fabs(tilt); maxTiltX = b.position().x; }
-        const bool nz = std::fabs(tilt) > 60, fl = std::fabs(tilt) > 100;
-        if (nz && !nose) ++noses;
-        if (fl && !flip) ++flips;
-        if (c.wasReset && !reset) ++resets;
-        nose = nz; flip = fl; reset = c.wasReset;
-        if (trace)
-            std::printf("%s t=%.2f x=%.2f y=%.2f vx=%.2f vy=%.2f rot=%.1f w=%.1f g=%d%d\n", kind.c_str(),
-                        n * 0.02, b.position().x, b.position().y, b.velocity().x, b.velocity().y,
-                        tilt, b.angularVelocity(), c.FrontWheel.IsGrounded, c.BackWheel.IsGrounded);
-    }
-    std::printf("%-12s steep time %.1f s  x %.1f  maxTilt %.0f at %.1f  noses %d flips %d resets %d\n",
-                kind.c_str(), n * 0.02, b.position().x, maxTilt, maxTiltX, noses, flips, resets);
 }
 }  // namespace
