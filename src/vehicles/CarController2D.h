@@ -195,7 +195,8 @@ private:
     float lastAngularVelocity_ = 0;
     bool started_ = false;
     bool engineDue_ = false;
-    platform::PhysicsWorld* physics_ = nullptr;  // switched on again: the engine restarts at the next frame
+    platform::PhysicsWorld* physics_ =
+        nullptr;  // switched on again: the engine restarts at the next frame
 };
 
 }  // namespace wheelwise

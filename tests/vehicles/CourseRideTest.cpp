@@ -34,16 +34,16 @@ using nlohmann::json;
 
 // What a ride showed.
 struct Ride {
-    float maxTilt = 0;      // degrees from upright, either way
-    float maxTiltAt = 0;    // x where it was
-    float maxBed = 0;       // the dump bed's angle on its hinge, degrees (0 shut)
-    int airborne = 0;       // steps with both wheels off the ground
-    int resets = 0;         // times the vehicle was put back on its wheels
+    float maxTilt = 0;    // degrees from upright, either way
+    float maxTiltAt = 0;  // x where it was
+    float maxBed = 0;     // the dump bed's angle on its hinge, degrees (0 shut)
+    int airborne = 0;     // steps with both wheels off the ground
+    int resets = 0;       // times the vehicle was put back on its wheels
     float seconds = 0;
     float x = 0;
 };
 
-class CourseRide : public ::testing::TestWithParam<const char*> {
+class Rides : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -138,11 +138,12 @@ protected:
             if (car_->wasReset && !wasReset) ++r.resets;
             wasReset = car_->wasReset;
             if (trace)
-                std::printf("t=%.2f x=%.2f y=%.2f vx=%.2f vy=%.2f rot=%.1f w=%.1f g=%d%d bed=%.1f\n",
-                            r.seconds, b.position().x, b.position().y, b.velocity().x,
-                            b.velocity().y, platform::wrapAngle(b.rotation()), b.angularVelocity(),
-                            car_->FrontWheel.IsGrounded, car_->BackWheel.IsGrounded,
-                            bed_ ? bed_->jointAngle() : 0.0f);
+                std::printf(
+                    "t=%.2f x=%.2f y=%.2f vx=%.2f vy=%.2f rot=%.1f w=%.1f g=%d%d bed=%.1f\n",
+                    r.seconds, b.position().x, b.position().y, b.velocity().x, b.velocity().y,
+                    platform::wrapAngle(b.rotation()), b.angularVelocity(),
+                    car_->FrontWheel.IsGrounded, car_->BackWheel.IsGrounded,
+                    bed_ ? bed_->jointAngle() : 0.0f);
         }
         r.x = b.position().x;
     }
@@ -150,9 +151,10 @@ protected:
     float speed() const { return car_->body()->velocity().x; }
     void steps(int n) { h.frames(n, 0.02); }
     static void report(const char* what, const std::string& kind, const Ride& r) {
-        std::printf("%-12s %-10s %5.1f s  x %6.1f  tilt %3.0f at %6.1f  bed %4.1f  air %4d  resets %d\n",
-                    kind.c_str(), what, r.seconds, r.x, r.maxTilt, r.maxTiltAt, r.maxBed, r.airborne,
-                    r.resets);
+        std::printf(
+            "%-12s %-10s %5.1f s  x %6.1f  tilt %3.0f at %6.1f  bed %4.1f  air %4d  resets %d\n",
+            kind.c_str(), what, r.seconds, r.x, r.maxTilt, r.maxTiltAt, r.maxBed, r.airborne,
+            r.resets);
     }
 
     testing_support::HeadlessEngine h;
@@ -161,69 +163,96 @@ protected:
     platform::HingeJoint2D* bed_ = nullptr;
 };
 
-TEST_P(CourseRide, Level1FullThrottleThereAndBack) {
+class CourseRide : public Rides, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The crane (the Workshop's) rears up further with its high, heavy jib.
+    float tiltLimit() const { return std::string(GetParam()) == "Crane" ? 75.0f : 60.0f; }
+};
+
+// Level 1's ground, the slider held at full forward to the end and then at full reverse back
+// to the start: over the big bump, the dips and the foundation pit. It used to stand on its
+// nose or its tail (70 to 80 degrees) at the big bump; now it tips, but never that far.
+TEST_P(CourseRide, Level1AtFullThrottleThereAndBackStaysOnItsWheels) {
     const std::string kind = GetParam();
     load(groundOf("Level 1"), kind, 6, 1.6f);
-    Ride there, back;
-    slide(1);
-    ride(there, 90, [&] { return x() > 362; });
-    report("L1 there", kind, there);
-    slide(-1);
-    ride(back, 150, [&] { return x() < 0; });
-    report("L1 back", kind, back);
+    for (float dir : {1.0f, -1.0f}) {
+        Ride r;
+        slide(dir);
+        ride(r, 90, [&] { return dir > 0 ? x() > 362 : x() < 0; });
+        report(dir > 0 ? "L1 there" : "L1 back", kind, r);
+        EXPECT_TRUE(dir > 0 ? r.x > 362 : r.x < 0) << "drove the whole way, not stuck";
+        EXPECT_EQ(r.resets, 0) << "never ended up on its roof";
+        EXPECT_LT(r.maxTilt, tiltLimit()) << "no nose or tail stand, at x " << r.maxTiltAt;
+        // Still lively: it tips with the hills and jumps off the bumps.
+        EXPECT_GT(r.maxTilt, 20);
+        EXPECT_GT(r.airborne, 20) << "steps with both wheels in the air";
+    }
 }
 
-TEST_P(CourseRide, SteepBumpsFullThrottle) {
+// Rolling dirt hills, steeper and closer together than Level 1's, at full throttle both ways:
+// vehicles used to somersault here, several times a ride.
+TEST_P(CourseRide, SteepBumpsAtFullThrottleNeverSomersault) {
     const std::string kind = GetParam();
     load(bumps(), kind, -20, 1.6f);
-    Ride there, back;
-    slide(1);
-    ride(there, 90, [&] { return x() > 210; });
-    report("bumps", kind, there);
-    slide(-1);
-    ride(back, 150, [&] { return x() < -10; });
-    report("bumps back", kind, back);
+    for (float dir : {1.0f, -1.0f}) {
+        Ride r;
+        slide(dir);
+        ride(r, 90, [&] { return dir > 0 ? x() > 210 : x() < -10; });
+        report(dir > 0 ? "bumps" : "bumps back", kind, r);
+        EXPECT_TRUE(dir > 0 ? r.x > 210 : r.x < -10) << "drove the whole way, not stuck";
+        EXPECT_EQ(r.resets, 0) << "never ended up on its roof";
+        EXPECT_LT(r.maxTilt, 90) << "at x " << r.maxTiltAt;
+        EXPECT_GT(r.airborne, 100) << "it still jumps";
+    }
 }
 
-TEST_P(CourseRide, SuddenReverse) {
+// On the flat: full forward from a stand, then thrown to full reverse at speed, then to full
+// forward again while rolling back: no wheelie, no nose dive, the dump bed stays shut.
+TEST_P(CourseRide, SuddenReverseAndForwardAgain) {
     const std::string kind = GetParam();
     load(flat(), kind, 0, 1.6f);
-    Ride start, reverse, forward;
-    slide(1);
-    ride(start, 5);
-    report("start", kind, start);
-    slide(-1);
-    ride(reverse, 4);
-    report("reverse", kind, reverse);
-    slide(1);
-    ride(forward, 3);
-    report("forward", kind, forward);
+    const float limit = tiltLimit() == 60 ? 15.0f : tiltLimit();
+    Ride r;
+    for (float dir : {1.0f, -1.0f, 1.0f}) {
+        slide(dir);
+        ride(r, 4);
+    }
+    report("reverse", kind, r);
+    if (kind != "Crane") {
+        EXPECT_EQ(r.airborne, 0) << "both wheels on the ground";
+    }
+    EXPECT_LT(r.maxTilt, limit);
+    EXPECT_LT(r.maxBed, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CourseRide,
                          ::testing::Values("DumpTruck", "GarbageTruck", "Bulldozer", "TowTruck",
                                            "CementMixer", "FireTruck", "Crane"));
 
-}  // namespace
-
-namespace {
-class LoadedRide : public CourseRide {};
-TEST_F(LoadedRide, DumpTruckWithCrates) {
-    for (const char* ground : {"flat", "level"}) {
-        json g = std::string(ground) == "flat" ? flat() : groundOf("Level 1");
-        g.push_back({{"name", "C1"}, {"template", "Prefabs/Collectibles/CrateTools"}, {"position", {5.0, 3.6}}});
-        g.push_back({{"name", "C2"}, {"template", "Prefabs/Collectibles/CrateTools"}, {"position", {4.2, 4.8}}});
-        load(g, "DumpTruck", 6, 1.6f);
-        Ride start, reverse, forward;
-        slide(1);
-        ride(start, 5);
-        report("L start", ground, start);
-        slide(-1);
-        ride(reverse, 4);
-        report("L reverse", ground, reverse);
-        slide(1);
-        ride(forward, 30, [&] { return x() > 362; });
-        report("L forward", ground, forward);
-    }
+// The dump truck with two tool crates in its bed over Level 1's ground at full throttle, with
+// a sudden reverse on the way: it used to go over onto its back at the big bump.
+TEST_F(Rides, ALoadedDumpTruckKeepsItsBedShutAndStaysOnItsWheels) {
+    json g = groundOf("Level 1");
+    g.push_back({{"name", "C1"},
+                 {"template", "Prefabs/Collectibles/CrateTools"},
+                 {"position", {5.0, 3.6}}});
+    g.push_back({{"name", "C2"},
+                 {"template", "Prefabs/Collectibles/CrateTools"},
+                 {"position", {4.2, 4.8}}});
+    load(g, "DumpTruck", 6, 1.6f);
+    ASSERT_NE(bed_, nullptr);
+    Ride r;
+    slide(1);
+    ride(r, 5);
+    slide(-1);
+    ride(r, 4);
+    slide(1);
+    ride(r, 60, [&] { return x() > 362; });
+    report("loaded", "DumpTruck", r);
+    EXPECT_GT(r.x, 362);
+    EXPECT_EQ(r.resets, 0);
+    EXPECT_LT(r.maxTilt, 60) << "at x " << r.maxTiltAt;
+    EXPECT_LT(r.maxBed, 3) << "the bed stayed shut";
 }
+
 }  // namespace
