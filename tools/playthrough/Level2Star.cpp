@@ -43,8 +43,8 @@ int total() {
 Level2Star::Level2Star(platform::Engine& engine, Pilot& pilot) : engine_(engine), p_(pilot) {}
 
 void Level2Star::say(const std::string& what) {
-    std::fprintf(stderr, "autopilot %7.2f s: %s (jobs %d, in %s)\n", p_.now(), what.c_str(), total(),
-                 engine_.sceneName().c_str());
+    std::fprintf(stderr, "autopilot %7.2f s: %s (jobs %d, in %s)\n", p_.now(), what.c_str(),
+                 total(), engine_.sceneName().c_str());
     if (p_.peek) {
         static int n = 0;
         char name[32];
@@ -101,8 +101,8 @@ Task Level2Star::loadIntoBed(const std::string& load) {
         co_await p_.drag(std::move(path), 0.35, 0.4);
         co_await p_.wait(1.2);
         char where[96];
-        std::snprintf(where, sizeof where, " (from %.1f, %.1f to %.1f, %.1f; now %.1f, %.1f)", from.x,
-                      from.y, inBed.x, inBed.y, at(load).x, at(load).y);
+        std::snprintf(where, sizeof where, " (from %.1f, %.1f to %.1f, %.1f; now %.1f, %.1f)",
+                      from.x, from.y, inBed.x, inBed.y, at(load).x, at(load).y);
         say(load + (loaded(load) ? " in the bed" : " not in the bed") + where);
     }
 }
@@ -187,7 +187,8 @@ Task Level2Star::bulldozer() {
         bz, 0.45f, [this] { return total() >= 6 || at("Rock").x > 110.0f; }, 20);
     co_await p_.waitUntil([] { return total() >= 6; }, 6);
     if (!p_.ok()) {
-        co_await p_.driveWhile(bz, 0.35f, [] { return total() >= 6; }, 10);
+        co_await p_.driveWhile(
+            bz, 0.35f, [] { return total() >= 6; }, 10);
     }
     co_await waitForJob(6, 4);
 
@@ -195,7 +196,9 @@ Task Level2Star::bulldozer() {
     co_await p_.driveWhile(
         bz, 0.4f, [this] { return total() >= 7 || at("Sand").x > 126.9f; }, 25);
     co_await p_.waitUntil([] { return total() >= 7; }, 5);
-    if (!p_.ok()) co_await p_.driveWhile(bz, 0.25f, [] { return total() >= 7; }, 8);
+    if (!p_.ok())
+        co_await p_.driveWhile(
+            bz, 0.25f, [] { return total() >= 7; }, 8);
     p_.screenshot("site-dam.png");
     co_await waitForJob(7, 4);
     co_await blade();  // up for the hills
@@ -203,14 +206,16 @@ Task Level2Star::bulldozer() {
     say("the boulders at the quarry");
     co_await p_.driveTo(bz, 236.0f, 0.8f, 50);
     co_await blade();
-    co_await p_.driveWhile(bz, 0.5f, [] { return total() >= 8; }, 45);
+    co_await p_.driveWhile(
+        bz, 0.5f, [] { return total() >= 8; }, 45);
     co_await waitForJob(8, 4);
     co_await blade();
 
     say("the three pines at the sawmill");
     co_await p_.driveTo(bz, 362.0f, 0.8f, 60);
     co_await blade();
-    co_await p_.driveWhile(bz, 0.35f, [] { return total() >= 9; }, 45);
+    co_await p_.driveWhile(
+        bz, 0.35f, [] { return total() >= 9; }, 45);
     co_await waitForJob(9, 4);
     co_await blade();
 }
@@ -263,8 +268,9 @@ Task Level2Star::heliDelivery(const std::string& load, float areaX, float areaY,
             char where[128];
             const Vec2 heli = p_.bodyPosition("Helicopter");
             const Vec2 hk = hook() ? hook()->object().position().xy() : Vec2{};
-            std::snprintf(where, sizeof where, " (helicopter %.1f, %.1f; hook %.1f, %.1f; load %.1f, %.1f)",
-                          heli.x, heli.y, hk.x, hk.y, at(load).x, at(load).y);
+            std::snprintf(where, sizeof where,
+                          " (helicopter %.1f, %.1f; hook %.1f, %.1f; load %.1f, %.1f)", heli.x,
+                          heli.y, hk.x, hk.y, at(load).x, at(load).y);
             say(load + ": not on the hook yet" + where);
         }
         co_await climbTo(at(load).y + below + 1.5f);
@@ -311,7 +317,7 @@ Task Level2Star::hose(bool on) {
 }
 
 Task Level2Star::putOut(float from, int jobs) {
-    for (float x = from; total() < jobs && x < from + 8.0f; x += 1.5f) {
+    for (float x = from; total() < jobs && x < from + 10.0f; x += 1.5f) {
         co_await p_.driveTo("FireTruck", x, 0.5f, 40);
         co_await hose(true);
         co_await p_.waitUntil([jobs] { return total() >= jobs; }, 8);
@@ -349,7 +355,7 @@ Task Level2Star::fireTruckJobs() {
     co_await hose(false);
 
     say("the fire at the sawmill");
-    co_await putOut(377.0f, 17);
+    co_await putOut(370.0f, 17);
 }
 
 // --- the whole run ----------------------------------------------------------------------------

@@ -52,14 +52,13 @@ void Pilot::event(const char* type, platform::Vec2 at) {
     }
     char buf[160];
     std::snprintf(buf, sizeof buf, R"({"t": %s, "type": "%s", "x": %d, "y": %d})",
-                  timeText(now()).c_str(), type, static_cast<int>(at.x),
-                  static_cast<int>(at.y));
+                  timeText(now()).c_str(), type, static_cast<int>(at.x), static_cast<int>(at.y));
     lines_.emplace_back(buf);
 }
 
 void Pilot::screenshot(const std::string& file) {
-    lines_.push_back(R"({"t": )" + timeText(now()) + R"(, "type": "screenshot", "file": ")" +
-                     file + "\"}");
+    lines_.push_back(R"({"t": )" + timeText(now()) + R"(, "type": "screenshot", "file": ")" + file +
+                     "\"}");
 }
 
 void Pilot::quit() {
@@ -221,8 +220,7 @@ void Pilot::lift() {
     if (down_) event("pointer_up", finger_);
 }
 
-Task Pilot::driveTo(const std::string& root, float x, float tolerance, double seconds,
-                    float top) {
+Task Pilot::driveTo(const std::string& root, float x, float tolerance, double seconds, float top) {
     const std::string slider = root + "/Controls/DriveSlider";
     const double until = now() + seconds;
     float value = 0;
