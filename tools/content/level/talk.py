@@ -34,7 +34,9 @@ def talk(level, data, vehicles):
     the level's objects)."""
     n = level.number
     kids = [message(f"{v['short']}Intro", f"zv_vehicle_{v['short']}_intro", priority=2, hide=1.5) for v in vehicles]
-    kids += [message(f"{v['short']}Done", f"zv_level{n}_done", priority=0, hide=3.0) for v in vehicles]
+    # Said when the vehicle has done all its jobs of the level (and again when that was the
+    # level's last job): so the vehicle's own line, not the level's star.
+    kids += [message(f"{v['short']}Done", f"zv_vehicle_{v['short']}_done", priority=0, hide=3.0) for v in vehicles]
     kids.append(message("SiteDone", "zv_site_done", priority=1, hide=2.0))
     cue_fields = {}
     for field, keys in data.get("remarks", {}).items():
