@@ -81,8 +81,8 @@ TEST_F(Level2Jobs, EveryJobCanBeReachedAndFinishedWithTheLevelsVehicles) {
             // Its area (where the job counts) lies on the course.
             if (auto* area = job->object().getComponent<platform::BoxCollider2D>()) {
                 const platform::Vec2 c = job->object().transformPoint(area->offset());
-                EXPECT_TRUE(onCourse(c)) << "the job's area is off the course at " << c.x << ", "
-                                         << c.y;
+                EXPECT_TRUE(onCourse(c))
+                    << "the job's area is off the course at " << c.x << ", " << c.y;
             }
 
             // A delivery: its loads are in its vehicle's set and lie on the course.
@@ -106,8 +106,8 @@ TEST_F(Level2Jobs, EveryJobCanBeReachedAndFinishedWithTheLevelsVehicles) {
                 levelHasKind = true;
                 bool inSet = false;
                 for (const auto& entry : *set) inSet = inSet || entry.get() == &c->object();
-                EXPECT_TRUE(inSet) << c->object().name()
-                                   << " is a load of this job outside its vehicle's set";
+                EXPECT_TRUE(inSet)
+                    << c->object().name() << " is a load of this job outside its vehicle's set";
             }
             if (levelHasKind) {
                 ++deliveries;
