@@ -173,10 +173,17 @@ class Course:
             out += passages.place(self, row, refs)
         return out
 
+    def water_span(self, name):
+        """(from, to, the dip's bottom, the water's surface) of the course's water called `name`."""
+        for w in self.water:
+            if w["name"] == name:
+                a, b = w["from"], w["to"]
+                bottom = min(self.height(x / 2) for x in range(int(a * 2), int(b * 2)))
+                return a, b, bottom, round(self.height(a + 0.25 * (b - a)) + 0.15, 3)
+        raise KeyError(f"the course has no water called {name}")
+
     def pond(self, w):
-        a, b = w["from"], w["to"]
-        bottom = min(self.height(x / 2) for x in range(int(a * 2), int(b * 2)))
-        level = round(self.height(a + 0.25 * (b - a)) + 0.15, 3)
+        a, b, bottom, level = self.water_span(w["name"])
         h = level - bottom + 0.2
         mid = round((a + b) / 2, 3)
         inner = (b - a) * 0.52
