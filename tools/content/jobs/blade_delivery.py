@@ -17,7 +17,7 @@ def build(level, site, row):
         a, b, depth = hole["from"], hole["to"], hole["depth"]
         site.markers.append(drop_marker(marker, site.local(a + 1), site.local(b - 1), -depth))
         area = ((site.local(a + 0.8), -depth - 0.4), (site.local(b - 0.8), -0.2))
-        slab = fill_slab(site, hole)
+        slab = fill_slab(site, hole, row["builds"]["name"])
     elif "into_water" in row:
         a, b, bottom, level_y = level.course.water_span(row["into_water"])
         inset = (b - a) * 0.2
