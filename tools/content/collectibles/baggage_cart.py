@@ -2,8 +2,11 @@
 on the apron. Built as a towable thing the way the tow hook expects (see tow_car.py): its origin
 is its tow point at its right end, its hinge and HingeController2D are off until it is towed, its
 "TowPoint" child is tagged "CanTow", it stands with its x frozen until hooked, and as a
-collectible of no particular kind it counts for the tow job's destination."""
-from ..layers import TOOL
+collectible of no particular kind it counts for the tow job's destination. Unlike the car, its
+solid shape and wheels are on a child, "Frame", on the layer of things standing by the road
+(22): they meet the ground but no vehicle, so the cart on the apron never bars the road (every
+vehicle passes in front of it) and, towed, it never knocks against the truck."""
+from ..layers import BUILDING, TOOL
 from ..palette import OUTLINE
 from . import collectible, halo_poly, part, register, shape
 
@@ -32,17 +35,18 @@ def drawing():
 
 
 def build():
-    t = collectible("BaggageCart", "nonspecific", MASS,
-                    {"class": "PolygonCollider2D", "points": BODY, "friction": 0.4}, drawing(), [halo_poly(BODY)],
+    frame = [{"class": "PolygonCollider2D", "points": BODY, "friction": 0.4}]
+    frame += [{"class": "CircleCollider2D", "radius": WHEEL_R, "offset": [x, WHEEL_Y], "friction": 0.05} for x in WHEELS]
+    t = collectible("BaggageCart", "nonspecific", MASS, frame[0], drawing(), [halo_poly(BODY)],
                     extra={"tapOk": False, "enableDieOnCollected": False})
     o = t["object"]
     comps = o["components"]
-    for x in WHEELS:
-        comps.insert(2, {"class": "CircleCollider2D", "radius": WHEEL_R, "offset": [x, WHEEL_Y], "friction": 0.05})
+    comps.remove(frame[0])  # on the Frame child below
     comps[0]["freezeX"] = True
     comps += [{"class": "HingeJoint2D", "enabled": False, "autoConfigureConnectedAnchor": False},
               {"class": "HingeController2D", "enabled": False},
               {"class": "DoIgnoreDrag"}]
+    o["children"].append({"name": "Frame", "layer": BUILDING, "components": frame})
     o["children"].append({"name": "TowPoint", "tag": "CanTow", "layer": TOOL, "components": [
         {"class": "CircleCollider2D", "isTrigger": True, "radius": 0.35, "density": 0}]})
     return t
