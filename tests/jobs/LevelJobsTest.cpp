@@ -47,15 +47,20 @@ struct LevelJobs {
 };
 
 // The counts of the content plan; a level is checked once its scene is there.
-constexpr std::array<LevelJobs, 4> kLevels{{{1, 4, 4, 5, 4}, {2, 5, 4, 4, 4}, {3, 4, 5, 4, 4}, {4, 4, 4, 4, 5}}};
+constexpr std::array<LevelJobs, 4> kLevels{
+    {{1, 4, 4, 5, 4}, {2, 5, 4, 4, 4}, {3, 4, 5, 4, 4}, {4, 4, 4, 4, 5}}};
 
-void PrintTo(const LevelJobs& l, std::ostream* os) { *os << "level " << l.level; }
+void PrintTo(const LevelJobs& l, std::ostream* os) {
+    *os << "level " << l.level;
+}
 
-std::string sceneOf(int level) { return "Level " + std::to_string(level); }
+std::string sceneOf(int level) {
+    return "Level " + std::to_string(level);
+}
 
 bool sceneExists(int level) {
-    return std::filesystem::exists(std::filesystem::path(testing_support::projectContentDir()) / "scenes" /
-                                   (sceneOf(level) + ".json"));
+    return std::filesystem::exists(std::filesystem::path(testing_support::projectContentDir()) /
+                                   "scenes" / (sceneOf(level) + ".json"));
 }
 
 class LevelJobsTest : public tools_test::JobLevel, public ::testing::WithParamInterface<LevelJobs> {
@@ -109,6 +114,36 @@ protected:
         EXPECT_LT(at.y, *ground + 12.f) << what << " floats out of reach (x " << at.x << ")";
     }
 
+    // How many of the groups finish this job: a group naming its job finishes that one; one
+    // naming only its site finishes that site's job of the group's vehicle.
+    template <class Group>
+    static int clears(const std::vector<Group*>& groups, JobSite& site, SiteMission& m,
+                      VehicleType by) {
+        int n = 0;
+        for (Group* g : groups) {
+            if (SiteMission* own = g->connectedJob.get())
+                n += own == &m;
+            else
+                n += g->connectedSite.get() == &site && m.jobVehicle == by &&
+                     m.jobObject == wheelwise::ObjectType::nonspecific;
+        }
+        return n;
+    }
+
+    // Which vehicle's set each thing is in (things in no set are there for every vehicle).
+    std::map<const platform::Object*, VehicleType> setsOf(const wheelwise::VehicleSwitch& vs) {
+        std::map<const platform::Object*, VehicleType> out;
+        const std::pair<const std::vector<platform::Ref<platform::Object>>*, VehicleType> lists[] =
+            {{&vs.dtCollect, VehicleType::dumptruck},  {&vs.gtCollect, VehicleType::garbagetruck},
+             {&vs.bdCollect, VehicleType::bulldozer},  {&vs.crCollect, VehicleType::crane},
+             {&vs.ttCollect, VehicleType::towtruck},   {&vs.cmCollect, VehicleType::cementmixer},
+             {&vs.heCollect, VehicleType::helicopter}, {&vs.ftCollect, VehicleType::firetruck}};
+        for (const auto& [list, v] : lists)
+            for (const auto& r : *list)
+                if (const platform::Object* o = r.get()) out[o] = v;
+        return out;
+    }
+
     float left_ = 0, right_ = 0;
 };
 
@@ -123,10 +158,12 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
     // The helicopter's lid over the level, if it has one.
     float ceiling = 1e6f;
     if (platform::Object* lid = find("Ceiling"))
-        if (auto* edge = lid->getComponent<platform::EdgeCollider2D>(); edge && !edge->points().empty())
+        if (auto* edge = lid->getComponent<platform::EdgeCollider2D>();
+            edge && !edge->points().empty())
             ceiling = lid->position().y + edge->points().front().y;
 
     const auto collectibles = all<Collectible>();
+    const auto sets = setsOf(*vs);
     const auto destinations = all<wheelwise::DestinationJob>();
     std::map<int, int> columns;
     int jobs = 0;
@@ -144,7 +181,8 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             ++jobs;
             const VehicleType v = m->jobVehicle;
             const auto id = static_cast<std::size_t>(v);
-            ++columns[v == VehicleType::dumptruck || v == VehicleType::bulldozer || v == VehicleType::helicopter
+            ++columns[v == VehicleType::dumptruck || v == VehicleType::bulldozer ||
+                              v == VehicleType::helicopter
                           ? static_cast<int>(v)
                           : static_cast<int>(VehicleType::firetruck)];
             // Its vehicle is in the level.
@@ -163,20 +201,30 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             EXPECT_LT(area.min.y, *ground + 8.f) << "the area hangs out of reach";
             EXPECT_GT(area.max.y, *ground - 0.2f) << "the area is buried";
             EXPECT_LT(area.min.y, ceiling - 2.f) << "the area is over the helicopter's ceiling";
-            // Something finishes it.
+            // Something finishes it: a load of its kind for its site, in its vehicle's set or
+            // there for every vehicle (a thing of no particular kind only for a tow job)...
             int ways = 0;
             for (Collectible* c : collectibles) {
-                const bool ladder = c->object().compareTag("LadderItem") && v == VehicleType::firetruck;
-                if (c->jobSitePosition.get() != &site->object() || (c->type != m->jobObject && !ladder))
+                const bool ladder =
+                    c->object().compareTag("LadderItem") && v == VehicleType::firetruck;
+                if (c->jobSitePosition.get() != &site->object() ||
+                    (c->type != m->jobObject && !ladder))
                     continue;
+                if (!ladder && c->type == wheelwise::ObjectType::nonspecific &&
+                    v != VehicleType::towtruck)
+                    continue;
+                const auto set = sets.find(&c->object());
+                if (set != sets.end() && set->second != v) continue;
                 const platform::Vec3 p = c->object().position();
                 expectOnCourse({p.x, p.y}, "load " + c->object().name());
                 ++ways;
             }
-            for (auto* g : all<wheelwise::FireSite>()) ways += g->connectedSite.get() == site;
-            for (auto* g : all<wheelwise::BreakableParent>()) ways += g->connectedSite.get() == site;
-            for (auto* g : all<wheelwise::TreeParent>()) ways += g->connectedSite.get() == site;
-            for (auto* g : all<wheelwise::PushableSite>()) ways += g->connectedSite.get() == site;
+            // ... a clearing group for it (or for its site's job of that vehicle) ...
+            ways += clears(all<wheelwise::FireSite>(), *site, *m, VehicleType::firetruck);
+            ways += clears(all<wheelwise::PushableSite>(), *site, *m, VehicleType::firetruck);
+            ways += clears(all<wheelwise::BreakableParent>(), *site, *m, VehicleType::bulldozer);
+            ways += clears(all<wheelwise::TreeParent>(), *site, *m, VehicleType::bulldozer);
+            // ... or a place its vehicle drives to.
             for (auto* d : destinations)
                 if (d->connectedSite.get() == site && d->vehicleNeeded == v) {
                     const platform::Vec3 p = d->object().position();
@@ -194,6 +242,8 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelJobsTest, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<LevelJobs>& p) { return "Level" + std::to_string(p.param.level); });
+                         [](const ::testing::TestParamInfo<LevelJobs>& p) {
+                             return "Level" + std::to_string(p.param.level);
+                         });
 
 }  // namespace
