@@ -1,9 +1,10 @@
 """Delivery by blade: the bulldozer pushes its load ("carry" at "loads") into a hole of the
 course ("into": the hole's name; the job builds a concrete floor over it, "builds": {"fill":
 the hole}), up the ramps of a stand onto its top ("onto": {"at", "top", "rise", "ramp"}, the
-stand is placed with the site) or down into the water of a dip of the course ("into_water": the
-water's name; a boat pushed off the quay, with "ending": "bulldozer_harbor" it sails off 2 s
-later)."""
+stand is placed with the site), along the ground to a place ("to": [from, to], striped with
+an arrow; the job's area lies low over it, so the load counts once it is pushed in) or down into
+the water of a dip of the course ("into_water": the water's name; a boat pushed off the quay,
+with "ending": "bulldozer_harbor" it sails off 2 s later)."""
 from ..level.site import add_job, drop_marker, fill_slab, stand
 from . import job_kind
 
@@ -23,6 +24,10 @@ def build(level, site, row):
         inset = (b - a) * 0.2
         site.markers.append(drop_marker(marker, site.local(a + inset), site.local(b - inset), level_y - site.y))
         area = ((site.local(a + inset), bottom - site.y - 0.5), (site.local(b - inset), level_y - site.y + 0.6))
+    elif "to" in row:
+        a, b = row["to"]
+        site.markers.append(drop_marker(marker, site.local(a), site.local(b), 0))
+        area = ((site.local(a), -0.6), (site.local(b), 0.9))
     else:
         spec = row["onto"]
         x, top, rise = spec["at"], spec["top"], spec["rise"]
