@@ -1,10 +1,10 @@
 // Every level's jobs can be done with what the level holds, read from the game's own scenes: each
 // job's vehicle is there, its area lies on the course (between the walls, over the ground, under
-// the helicopter's ceiling), and something there finishes it: a load of its kind for its site
-// lying on the course, a clearing group or fire site of its site, or a destination for its
-// vehicle. And each level has its 17 jobs in the columns the stars count, on the sites of its
-// progress record. A change to a course (a site moved, a hill raised, a load left off) that
-// strands a job fails here instead of in a child's hands.
+// the helicopter's ceiling; a truck's within its reach), and something there finishes it: a load
+// of its kind for its site lying on the course, a clearing group, fire site or cement path of its
+// site, or a destination for its vehicle. And each level has its 17 jobs in the columns the stars
+// count, on the sites of its progress record. A change to a course (a site moved, a hill raised, a
+// load left off) that strands a job fails here instead of in a child's hands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "platform/PhysicsWorld.h"
 #include "support/Headless.h"
 #include "targets/BreakableParent.h"
+#include "targets/CementPath.h"
 #include "targets/FireSite.h"
 #include "targets/PushableSite.h"
 #include "targets/TreeParent.h"
@@ -198,9 +199,11 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             EXPECT_LT(area.max.x, right_);
             const auto ground = groundAt(mid);
             ASSERT_TRUE(ground.has_value()) << "no ground under the job's area";
-            EXPECT_LT(area.min.y, *ground + 8.f) << "the area hangs out of reach";
             EXPECT_GT(area.max.y, *ground - 0.2f) << "the area is buried";
-            EXPECT_LT(area.min.y, ceiling - 2.f) << "the area is over the helicopter's ceiling";
+            if (v == VehicleType::helicopter)
+                EXPECT_LT(area.min.y, ceiling - 2.f) << "the area is over the helicopter's ceiling";
+            else
+                EXPECT_LT(area.min.y, *ground + 4.5f) << "the area hangs out of a truck's reach";
             // Something finishes it: a load of its kind for its site, in its vehicle's set or
             // there for every vehicle (a thing of no particular kind only for a tow job)...
             int ways = 0;
@@ -224,6 +227,7 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             ways += clears(all<wheelwise::PushableSite>(), *site, *m, VehicleType::firetruck);
             ways += clears(all<wheelwise::BreakableParent>(), *site, *m, VehicleType::bulldozer);
             ways += clears(all<wheelwise::TreeParent>(), *site, *m, VehicleType::bulldozer);
+            ways += clears(all<wheelwise::CementPath>(), *site, *m, VehicleType::cementmixer);
             // ... or a place its vehicle drives to.
             for (auto* d : destinations)
                 if (d->connectedSite.get() == site && d->vehicleNeeded == v) {
