@@ -327,6 +327,7 @@ void UISystem::submitScreenItems(DrawList& out) {
             g->drawUI(out, ctx);
             auto& items = out.items();
             for (std::size_t i = first; i < items.size(); ++i) {
+                items[i].bakeKey = g;
                 items[i].screenScale = n.scale;
                 items[i].hasClip = n.clipped;
                 items[i].clipMin = n.clip.min;
