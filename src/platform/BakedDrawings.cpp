@@ -70,7 +70,9 @@ bool BakedDrawings::finish(Entry& e, SDL_Texture* target, int w, int h, Vec2 off
     for (std::uint32_t& p : readBack_) {
         const std::uint32_t a = p >> 24;
         if (a == 0 || a == 255) continue;
-        auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        auto channel = [a](std::uint32_t c) {
+            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
         p = a << 24 | channel(p >> 16 & 255) << 16 | channel(p >> 8 & 255) << 8 | channel(p & 255);
     }
     SDL_Texture* t =
@@ -111,7 +113,6 @@ void BakedDrawings::trim(std::uint64_t frame) {
         if (!oldest) break;
         drop(*oldest);
         oldest->stable = -static_cast<int>(kUnusedFrames);  // not baked again at once
-
     }
 }
 

@@ -40,12 +40,12 @@ public:
     static constexpr std::int64_t kMaxTotalPixels = 12 * 1024 * 1024;
 
     struct Entry {
-        std::uint64_t fields = 0;   // hash of everything but the places
-        std::vector<float> shape;   // points in pixels relative to the first one
-        int stable = 0;             // frames unchanged
+        std::uint64_t fields = 0;  // hash of everything but the places
+        std::vector<float> shape;  // points in pixels relative to the first one
+        int stable = 0;            // frames unchanged
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        Vec2 offset{};             // texture's top left from the first point, in pixels
+        Vec2 offset{};  // texture's top left from the first point, in pixels
         std::uint64_t lastUse = 0;
     };
 

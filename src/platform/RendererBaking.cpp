@@ -110,7 +110,8 @@ bool Renderer::drawBaked(std::size_t first, std::size_t end, const Affine2& m, f
                 break;
         }
     }
-    BakedDrawings::Entry& e = bakes_->match(items[order_[first]].bakeKey, fields.h, bakeShape_, frame_);
+    BakedDrawings::Entry& e =
+        bakes_->match(items[order_[first]].bakeKey, fields.h, bakeShape_, frame_);
 
     const Vec2 screen{static_cast<float>(target_->width()), static_cast<float>(target_->height())};
     const Box visible = box.clippedTo({0, 0}, screen);
@@ -123,8 +124,8 @@ bool Renderer::drawBaked(std::size_t first, std::size_t end, const Affine2& m, f
                visible.max.y <= at.y + static_cast<float>(e.h) + 0.5f;
     };
     bool ready = covers();
-    if (!ready && e.stable >= BakedDrawings::kStableFrames &&
-        bakesThisFrame_ < kMaxBakesPerFrame && bakedPixelsThisFrame_ < kMaxBakedPixelsPerFrame)
+    if (!ready && e.stable >= BakedDrawings::kStableFrames && bakesThisFrame_ < kMaxBakesPerFrame &&
+        bakedPixelsThisFrame_ < kMaxBakedPixelsPerFrame)
         ready = bake(e, first, end, m, scale, ref, box.min, box.max) && covers();
     if (!ready) return false;
 
@@ -168,8 +169,8 @@ bool Renderer::bake(BakedDrawings::Entry& e, std::size_t first, std::size_t end,
     stats_.batches = batches;
     ++bakesThisFrame_;
     bakedPixelsThisFrame_ += static_cast<std::int64_t>(bw) * bh;
-    const bool ok = bakes_->finish(e, target, bw, bh,
-                                   {static_cast<float>(x0) - ref.x, static_cast<float>(y0) - ref.y});
+    const bool ok = bakes_->finish(
+        e, target, bw, bh, {static_cast<float>(x0) - ref.x, static_cast<float>(y0) - ref.y});
     if (ok) ++stats_.bakes;
     return ok;
 }

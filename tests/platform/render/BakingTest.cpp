@@ -51,7 +51,8 @@ protected:
         shape({-4, 1}, ShapeKind::RoundedBox, {3, 2}, {0.9f, 0.4f, 0.1f, 1}, 0.1f, 1);
         shape({-3, 1.5f}, ShapeKind::Circle, {2.5f, 2.5f}, {1, 1, 1, 0.33f}, 0, 2);
         shape({3, 0.5f}, ShapeKind::Circle, {1.6f, 1.6f}, {0.2f, 0.4f, 0.9f, 1}, 0.12f, 3);
-        ShapeRenderer* turned = shape({5, 2}, ShapeKind::Box, {2, 1}, {0.9f, 0.9f, 0.2f, 0.8f}, 0.1f, 4);
+        ShapeRenderer* turned =
+            shape({5, 2}, ShapeKind::Box, {2, 1}, {0.9f, 0.9f, 0.2f, 0.8f}, 0.1f, 4);
         turned->object().setLocalRotation(30);
     }
     std::vector<std::uint8_t> pixels() {
@@ -129,9 +130,21 @@ TEST_F(Baking, MovedDrawingsKeepTheirTextureChangedOnesAreDrawnAfresh) {
         int r, g, b;
     };
     const Change changes[] = {
-        {"fill colour", [](ShapeRenderer& s) { s.fillColor = {0, 1, 0, 1}; }, 0, 255, 0},
-        {"tint (a fade)", [](ShapeRenderer& s) { s.color = {1, 1, 1, 0.5f}; }, 0, 128, 0},
-        {"size", [](ShapeRenderer& s) { s.size = {4, 4}; }, 0, 128, 0},
+        {"fill colour",
+         [](ShapeRenderer& s) {
+             s.fillColor = {0, 1, 0, 1};
+         },
+         0, 255, 0},
+        {"tint (a fade)",
+         [](ShapeRenderer& s) {
+             s.color = {1, 1, 1, 0.5f};
+         },
+         0, 128, 0},
+        {"size",
+         [](ShapeRenderer& s) {
+             s.size = {4, 4};
+         },
+         0, 128, 0},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
