@@ -322,7 +322,7 @@ platform::Sequence Collectible::prepareHintArrow() {
     preparingHint_ = true;
     co_await platform::seconds(0.5);
     preparingHint_ = false;
-    if (holding || !enableHintArrow || hintArrow_ || !wantedNow()) co_return;
+    if (holding || attachedHelicopter || !enableHintArrow || hintArrow_ || !wantedNow()) co_return;
     // The level's marker says the level shows arrows; the arrow itself is one template.
     if (!hintTemplate_) co_return;
     const platform::Vec3 p = object().position();
@@ -335,6 +335,12 @@ platform::Sequence Collectible::prepareHintArrow() {
         icon->parentObj = &object();
         hintIcon_ = icon;
     }
+}
+
+void Collectible::Hooked() {
+    stopSequence("Hint");
+    preparingHint_ = false;
+    removeHintArrow();
 }
 
 void Collectible::removeHintArrow() {

@@ -158,6 +158,10 @@ public:
     // Its site moved on to another job: outline and arrow follow (see wantedNow).
     void RefreshHighlight();
 
+    // The helicopter's hook took it: no hint arrow while it hangs there (the arrow would stand
+    // on the helicopter); landing again brings one back as usual.
+    void Hooked();
+
     // The current hint arrow, or nullptr.
     [[nodiscard]] platform::Object* hintArrow() const { return hintArrow_.get(); }
     // A hint arrow is on its way (the 0.5 s after landing).

@@ -272,6 +272,13 @@ bool SceneLoader::applyObjectKeys(const nlohmann::json& j, Object& o, LoadContex
                 std::string target = s.key();
                 std::string cls = target;
                 Object* where = &o;
+                if (target.find(':') == std::string::npos &&
+                    target.find('/') != std::string::npos) {
+                    // "child/path" (or "/Child"): {"active": bool} switches a part of the
+                    // template on or off.
+                    if (!setChildActive(o, target, s.value(), ctx)) return false;
+                    continue;
+                }
                 if (auto colon = target.rfind(':'); colon != std::string::npos) {
                     cls = target.substr(colon + 1);
                     where = o.findChild(target.substr(0, colon));
@@ -316,6 +323,18 @@ bool SceneLoader::addComponent(const nlohmann::json& j, Object& o, LoadContext& 
     bool ok = setFields(j, *raw, ctx, true);
     ctx.componentName.clear();
     return ok;
+}
+
+bool SceneLoader::setChildActive(Object& root, const std::string& path, const nlohmann::json& keys,
+                                 LoadContext& ctx) {
+    Object* child = root.findChild(path.substr(path.front() == '/' ? 1 : 0));
+    if (!child) return ctx.fail("no child '" + path + "' in the template");
+    if (!keys.is_object() || keys.size() != 1 || !keys.contains("active") ||
+        !keys["active"].is_boolean())
+        return ctx.fail("\"" + path +
+                        "\": a part of a template takes only {\"active\": true or false}");
+    child->setActive(keys["active"].get<bool>());
+    return true;
 }
 
 bool SceneLoader::setFields(const nlohmann::json& fields, Component& c, LoadContext& ctx,

@@ -54,6 +54,10 @@ private:
     bool addComponent(const nlohmann::json& j, Object& o, LoadContext& ctx);
     bool setFields(const nlohmann::json& fields, class Component& c, LoadContext& ctx,
                    bool skipKeys);
+    // A template instance's "set" for a part of the template ("child/path" or "/Child"):
+    // {"active": bool} switches that part on or off.
+    bool setChildActive(class Object& root, const std::string& path, const nlohmann::json& keys,
+                        LoadContext& ctx);
     const nlohmann::json* templateDocument(const std::string& name, LoadContext& ctx);
     void discard(std::vector<Object*>& built);
 

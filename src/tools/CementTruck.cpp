@@ -8,6 +8,7 @@ namespace wheelwise {
 WHEELWISE_REGISTER(CementTruck) {
     f.field("pourAnim", &CementTruck::pourAnim);
     f.field("isPouring", &CementTruck::isPouring);
+    f.field("pourPoint", &CementTruck::pourPoint);
     f.op("PourCement", &CementTruck::PourCement);
 }
 

@@ -52,6 +52,7 @@ void HelicopterPickUp::onTriggerEnter2D(platform::Collider2D& other) {
     }
     zeroControls();
     c->attachedHelicopter = &object();
+    c->Hooked();
     oldTag = load.tag();
     load.setTag("Player");
     hadDrawable_ = false;

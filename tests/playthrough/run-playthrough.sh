@@ -3,7 +3,8 @@
 #   run-playthrough.sh WHEELWISE WHEELWISE_SAVE SCRIPT SHOTS_DIR [KEY=MIN ...]
 # The run starts with no progress (a fresh data folder), must end by itself with exit code 0,
 # and its save file must hold at least MIN for every KEY given (e.g. dtLvl1=1; a site's value
-# as SITE.FIELD, e.g. constructionsite.dt=2). The script's screenshots land in SHOTS_DIR.
+# as SITE.FIELD, e.g. constructionsite.dt=2), or exactly true or false for a flag (star1=true).
+# The script's screenshots land in SHOTS_DIR.
 set -eu
 game=$1 save=$2 script=$3 shots=$4
 shift 4
@@ -21,6 +22,17 @@ fi
 status=0
 for want in "$@"; do
     key=${want%%=*} min=${want#*=}
+    case $min in
+    true | false)
+        got=$(sed -n "s/^ *\"$key\": *\(true\|false\).*/\1/p" "$shots/save.json" | head -n 1)
+        if [ "$got" = "$min" ]; then
+            echo "playthrough: $key = $got"
+        else
+            echo "playthrough: $key is ${got:-missing}, expected $min" >&2
+            status=1
+        fi
+        continue ;;
+    esac
     case $key in
     *.*) # a site's record, one line: "site": {"dt": 1, "h": 0, ...}
         site=${key%%.*} field=${key#*.}

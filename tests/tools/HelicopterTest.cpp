@@ -2,8 +2,8 @@
 // let go; its hook picks up the first collectible it touches and carries it (kinematic, a
 // trigger, tagged "Player", riding at the hook); a landing after a flight puts the load down,
 // a tap on the load too, a tube's lock holds it; a spin ending takes the load away, and does
-// nothing without one. A carried load does not wear obstacles down. Dust near the ground, and
-// the site areas that show an arrow or make it climb.
+// nothing without one. A hanging load shows no hint arrow. A carried load does not wear
+// obstacles down. Dust near the ground, and the site areas that show an arrow or make it climb.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,6 +76,7 @@ const char* kLevel = R"(
   {"name": "Block", "position": [30, 6], "components": [
      {"class": "Rigidbody2D", "mass": 100, "gravityScale": 0, "linearDamping": 5}, {"class": "BoxCollider2D", "size": [1, 1]},
      {"class": "Breakable"}]},
+  {"name": "HintArrow", "tag": "Hint", "position": [0, 500]},
   {"name": "Arrow", "active": false},
   {"name": "ArrowArea", "position": [0, 40], "components": [
      {"class": "BoxCollider2D", "isTrigger": true, "size": [8, 8]}, {"class": "HelicopterDirectionArrows", "arrow": "@Arrow"}]},
@@ -172,6 +173,24 @@ TEST_F(Heli, TheHookPicksUpTheLensAndCarriesIt) {
     EXPECT_GT(at.y, 1.5f) << "it rose";
     EXPECT_NEAR(lens.position().x, at.x, 1e-3f);
     EXPECT_NEAR(lens.position().y, at.y, 1e-3f);
+}
+
+TEST_F(Heli, AHangingLoadHasNoHintArrowUntilItLandsAgain) {
+    obj("Lens").setPosition(platform::Vec2{0.5f, 0.31f});  // under the parked helicopter
+    runFor(0.7);
+    auto& lens = comp<Collectible>("Lens");
+    ASSERT_NE(lens.hintArrow(), nullptr) << "lying on the ground it shows one";
+    place({0.3f, 1.6f}, 0.3);  // the hook takes it; the sensor is not armed yet
+    ASSERT_EQ(hook().carrying.get(), &obj("Lens"));
+    EXPECT_EQ(lens.hintArrow(), nullptr) << "it would stand on the helicopter";
+    runFor(1.0);  // hanging low, its rim on the ground
+    EXPECT_EQ(lens.hintArrow(), nullptr);
+    EXPECT_FALSE(lens.preparingHint());
+    place({0.3f, 5}, 0.7);
+    place({0.3f, 1.95f}, 0.2);  // put down
+    ASSERT_TRUE(hook().carrying.empty());
+    runFor(1.5);
+    EXPECT_NE(lens.hintArrow(), nullptr) << "back on the ground";
 }
 
 TEST_F(Heli, ASecondLoadTouchingTheHookIsIgnored) {

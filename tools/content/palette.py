@@ -12,7 +12,8 @@ SKY = "#8fd6ff"       # the cameras' background behind the sky picture
 # Ground looks: fill below the surface and the band on top.
 DIRT = dict(fill="#b07a4c", top="#6cc24a")
 ROAD = dict(fill="#8d8d96", top="#4a4a55")
-GROUND_LOOKS = {"Dirt": DIRT, "Asphault": ROAD, "Concrete": ROAD}
+SAND = dict(fill="#e6c583", top="#c9a35f")   # dry sandy ground (Level 3's dig and old quarter)
+GROUND_LOOKS = {"Dirt": DIRT, "Asphault": ROAD, "Concrete": ROAD, "Sand": SAND}
 
 WATER = "#3fa9f5"
 

@@ -24,10 +24,11 @@ def sample(height, x0, x1, step=STEP):
     return [[round(x0 + i * step, 3), round(height(x0 + i * step), 3)] for i in range(n + 1)]
 
 
-def ground(name, points, kind, depth=14):
+def ground(name, points, kind, depth=14, look=None):
     """One ground piece: its edge collider, its drawing (fill below the line, a band on top in
-    the look of its kind) and its kind for the wheels ("Dirt", "Asphault", "Concrete")."""
-    look = GROUND_LOOKS[kind]
+    the look of its kind, or `look`: one of palette.GROUND_LOOKS) and its kind for the wheels
+    ("Dirt", "Asphault", "Concrete")."""
+    look = GROUND_LOOKS[look or kind]
     return obj(name, [
         {"class": "EdgeCollider2D", "friction": 0.9},
         {"class": "HillTerrain", "points": points, "depth": depth, "fillColor": look["fill"],
@@ -45,8 +46,10 @@ class Course:
     "to", "height"}], "gaps": [{"from", "to", "waves": [[amplitude, wavelength], ...]}],
     "water": [{"name", "from", "to", "depth"}], "holes": [{"name", "site", "from", "to",
     "depth", "edge"}], "bumps": [{"at", "height", "width"}], "passages": [{"kind", "name", "at",
-    "height"}]} (bumps: rises at the left end; passages: tunnels, tubes and bridges, flat like a
-    pad over their kind's stretch, see content.passages)."""
+    "height"}], "looks": {kind: look}} (bumps: rises at the left end; passages: tunnels, tubes
+    and bridges, flat like a pad over their kind's stretch, see content.passages; looks: how a
+    level draws a kind of ground, {"Dirt": "Sand"} for dry sandy ground). A pad is asphalt
+    unless it says "ground": "Dirt" (a dig in the sand: no road marks)."""
 
     def __init__(self, data):
         self.left, self.right = float(data["left"]), float(data["right"])
@@ -57,6 +60,10 @@ class Course:
         self.holes = data.get("holes", [])
         self.bumps = data.get("bumps", [])
         self.passages = data.get("passages", [])
+        self.looks = data.get("looks", {})
+        for kind, look in self.looks.items():
+            if kind not in GROUND_LOOKS or look not in GROUND_LOOKS:
+                raise KeyError(f"course.looks: no ground look {kind!r} -> {look!r}")
         self.by_site = {p["site"]: p for p in self.pads}
         # The flat stretches in course order: the pads, and the passages' stretches.
         spans = [dict(zip(("from", "to"), passages.span(r)), height=r["height"], passage=r) for r in self.passages]
@@ -132,34 +139,40 @@ class Course:
                 for i, x in enumerate([x0 + 1 + 3 * k for k in range(int((x1 - x0 - 2) / 3) + 1)])]
         return obj(f"Marks{int(x0)}", children=kids)
 
+    def ground(self, name, x0, x1, kind):
+        """A ground piece from x0 to x1 in this level's look of its kind."""
+        return ground(name, self.profile(x0, x1), kind, look=self.looks.get(kind))
+
     def road(self, name, x0, x1):
-        return [ground(name, self.profile(x0, x1), "Asphault"), self.road_marks(x0, x1)]
+        return [self.ground(name, x0, x1, "Asphault"), self.road_marks(x0, x1)]
 
     def pieces(self):
         """The ground from wall to wall: dirt at the start and between the pads, asphalt on the
         pads (with a dirt piece where a hole is cut), asphalt after the last pad."""
         first = self.flats[0]
-        out = [ground("StartDirt", self.profile(self.left, first["from"]), "Dirt")]
+        out = [self.ground("StartDirt", self.left, first["from"], "Dirt")]
         prev = first["from"]
         for p in self.flats:
             if p["from"] > prev:
-                out.append(ground(f"Hills{int(prev)}", self.profile(prev, p["from"]), "Dirt"))
+                out.append(self.ground(f"Hills{int(prev)}", prev, p["from"], "Dirt"))
             if "passage" in p:
-                out.append(ground(f"{p['passage']['name']}Ground", self.profile(p["from"], p["to"]), "Dirt"))
+                out.append(self.ground(f"{p['passage']['name']}Ground", p["from"], p["to"], "Dirt"))
                 prev = p["to"]
                 continue
             name = p["site"].capitalize()
             holes = [h for h in self.holes if h["site"] == p["site"]]
-            if holes:
+            if p.get("ground", "Asphault") != "Asphault":
+                out.append(self.ground(f"{name}Ground", p["from"], p["to"], p["ground"]))
+            elif holes:
                 h = holes[0]
-                out.append(ground(f"{name}Road", self.profile(p["from"], h["from"]), "Asphault"))
-                out.append(ground(h["name"], self.profile(h["from"], h["to"]), "Dirt"))
-                out.append(ground(f"{name}RoadEnd", self.profile(h["to"], p["to"]), "Asphault"))
+                out.append(self.ground(f"{name}Road", p["from"], h["from"], "Asphault"))
+                out.append(self.ground(h["name"], h["from"], h["to"], "Dirt"))
+                out.append(self.ground(f"{name}RoadEnd", h["to"], p["to"], "Asphault"))
                 out += [self.road_marks(p["from"], h["from"]), self.road_marks(h["to"], p["to"])]
             else:
                 out += self.road(f"{name}Road", p["from"], p["to"])
             prev = p["to"]
-        out.append(ground("RoadEnd", self.profile(prev, self.right), "Asphault"))
+        out.append(self.ground("RoadEnd", prev, self.right, "Asphault"))
         return out
 
     def water_areas(self):

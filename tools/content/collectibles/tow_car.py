@@ -42,9 +42,11 @@ def drawing():
     return d
 
 
-def build():
-    t = collectible("TowCar", "nonspecific", MASS, shape_collider(), drawing(), [halo_poly(BODY)],
-                    extra={"tapOk": False, "enableDieOnCollected": False})
+def towable(name, body, drawing):
+    """A towable thing built as the hook expects (see above): `body` its outline with the tow point
+    at (0, 0), its wheels at WHEELS."""
+    t = collectible(name, "nonspecific", MASS, {"class": "PolygonCollider2D", "points": body, "friction": 0.4},
+                    drawing, [halo_poly(body)], extra={"tapOk": False, "enableDieOnCollected": False})
     o = t["object"]
     comps = o["components"]
     for x in WHEELS:
@@ -58,8 +60,4 @@ def build():
     return t
 
 
-def shape_collider():
-    return {"class": "PolygonCollider2D", "points": BODY, "friction": 0.4}
-
-
-register(build())
+register(towable("TowCar", BODY, drawing()))

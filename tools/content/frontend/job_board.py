@@ -7,12 +7,31 @@ from .common import (ALL_VEHICLES, CHOOSER, LEVELS, PIC, button, camera, canvas_
                      localizer, menu_sfx, music, picture, round_button, scenery)
 
 LEVEL_X = [-585, -195, 195, 585]
+# Puzzle time's button: top centre, between home and the vehicle button.
+PUZZLE_AT = (0, -130)
+PUZZLE_SIZE = (320, 210)
+
+
+def puzzle_button():
+    """A card with jigsaw pieces, one lifted out: puzzle time (its name under it, for grown-ups)."""
+    path = "@Canvas/Sites/Puzzle"
+    return obj("Puzzle", [
+        ui_rect((0.5, 1), PUZZLE_AT, PUZZLE_SIZE),
+        ui_image(color="#ffffff", raycast=True, corner=40, outline=8),
+        button([call(path, "StartButton", "PressButton", "Puzzle Time")]),
+        {"class": "UINavigationController", "left": ["@Canvas/Sites/Home"], "right": ["@Canvas/Sites/Vehicle"],
+         "down": ["@Canvas/Sites/Level2"]},
+    ] + leave_button(), [
+        obj("Picture", [ui_rect((0.5, 0.5), (0, 18), (150, 150)),
+                        picture("Pictures/Puzzle/puzzle_button.png", preserve=True)]),
+        obj("Name", [ui_rect((0.5, 0), (0, 28), (300, 40))] + label("zv_menu_puzzle", 28)),
+    ])
 
 
 def level_button(n):
     path = f"@Canvas/Sites/Level{n}"
     click = [call(path, "StartButton", "PressLevelButton", level_scene(n))]
-    nav_up = ["@Canvas/Sites/Home"] if n <= 2 else ["@Canvas/Sites/Vehicle"]
+    nav_up = ["@Canvas/Sites/Home"] if n == 1 else ["@Canvas/Sites/Puzzle"] if n <= 3 else ["@Canvas/Sites/Vehicle"]
     return obj(f"Level{n}", [
         ui_rect((0.5, 0.5), (LEVEL_X[n - 1], -70), (360, 440)),
         ui_image(color="#ffffff", raycast=True, corner=44, outline=8),
@@ -78,13 +97,14 @@ def write_all():
     ], [
         round_button("Home", (130, -130), 170, "#ff8c1a", "icon_home",
                      [call("@Canvas/Sites/Home", "StartButton", "PressButton", "Title")], anchor=(0, 1),
-                     extra=leave_button() + [{"class": "UINavigationController", "right": ["@Canvas/Sites/Vehicle"],
+                     extra=leave_button() + [{"class": "UINavigationController", "right": ["@Canvas/Sites/Puzzle"],
                                               "down": ["@Canvas/Sites/Level1"]}]),
+        puzzle_button(),
         obj("Vehicle", [
             ui_rect((1, 1), (-210, -130), (320, 210)),
             ui_image(color="#ffffff", raycast=True, corner=40, outline=8),
             button([call("@JobBoardController", "SceneControllerJobBoard", "BackToVehicles")]),
-            {"class": "UINavigationController", "left": ["@Canvas/Sites/Home"], "down": ["@Canvas/Sites/Level4"]},
+            {"class": "UINavigationController", "left": ["@Canvas/Sites/Puzzle"], "down": ["@Canvas/Sites/Level4"]},
         ], [
             obj("Picture", [ui_rect((0.5, 0.5), (0, 4), (260, 195)), picture("vehicle_dumptruck", preserve=True),
                             {"class": "CurrentVehiclePicture", "image": "@Canvas/Sites/Vehicle/Picture",

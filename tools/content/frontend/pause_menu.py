@@ -3,16 +3,25 @@ from ..files import write
 from ..scene import call, canvas, label, obj, stretch, ui_image, ui_rect
 from .common import CHOOSER, button, picture, round_button
 
+# The vehicle row's buttons, by kind number. The chooser's five are always there (a level greys
+# out the ones it lacks); the crane, tow truck and cement mixer are switched off unless a level
+# has them, and such a level lays its row out again (level/vehicles.py, pause_menu).
+EXTRA = [("crane", 3), ("towtruck", 4), ("cementmixer", 5)]
+ROW = sorted(CHOOSER + EXTRA, key=lambda v: v[1])
+
 
 def write_all():
     root = "@PauseMenu"
     vehicles = []
-    for i, (name, kind) in enumerate(CHOOSER):
+    chooser = [name for name, _ in CHOOSER]
+    for name, kind in ROW:
+        i = chooser.index(name) if name in chooser else 2
         vehicles.append(obj(name, [
             ui_rect((0.5, 0.5), ((i - 2) * 200, 0), (180, 140)),
             ui_image(color="#ffffff", raycast=True, corner=28, outline=6),
             button([]),
-        ], [obj("Picture", [ui_rect(size=(160, 120)), picture("vehicle_" + name, preserve=True)])]))
+        ], [obj("Picture", [ui_rect(size=(160, 120)), picture("vehicle_" + name, preserve=True)])],
+            **({} if name in chooser else {"active": False})))
     panel_kids = [
         obj("Title", [ui_rect((0.5, 1), (0, -60), (700, 70))] + label("zv_menu_paused", 56)),
     ]

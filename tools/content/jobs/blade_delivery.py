@@ -1,7 +1,8 @@
 """Delivery by blade: the bulldozer pushes its load ("carry" at "loads") into a hole of the
 course ("into": the hole's name; the job builds a concrete floor over it, "builds": {"fill":
-the hole}) or up the ramps of a stand onto its top ("onto": {"at", "top", "rise", "ramp"}, the
-stand is placed with the site)."""
+the hole}), up the ramps of a stand onto its top ("onto": {"at", "top", "rise", "ramp"}, the
+stand is placed with the site) or along the ground to a place ("to": [from, to], striped with
+an arrow; the job's area lies low over it, so the load counts once it is pushed in)."""
 from ..level.site import add_job, drop_marker, fill_slab, stand
 from . import job_kind
 
@@ -15,7 +16,11 @@ def build(level, site, row):
         a, b, depth = hole["from"], hole["to"], hole["depth"]
         site.markers.append(drop_marker(marker, site.local(a + 1), site.local(b - 1), -depth))
         area = ((site.local(a + 0.8), -depth - 0.4), (site.local(b - 0.8), -0.2))
-        slab = fill_slab(site, hole)
+        slab = fill_slab(site, hole, row["builds"]["name"])
+    elif "to" in row:
+        a, b = row["to"]
+        site.markers.append(drop_marker(marker, site.local(a), site.local(b), 0))
+        area = ((site.local(a), -0.6), (site.local(b), 0.9))
     else:
         spec = row["onto"]
         x, top, rise = spec["at"], spec["top"], spec["rise"]

@@ -7,7 +7,7 @@ from .. import scenery as scenery_templates
 from ..files import data, load_template, write
 from ..scene import obj
 from ..terrain import Course
-from . import camera, props, scenery, talk, templates, vehicles
+from . import camera, parked, props, scenery, talk, templates, vehicles
 from .site import Site, site_object
 
 SECTIONS = {"level", "name", "scene", "music", "course", "sites", "vehicles", "jobs", "talk", "scenery", "camera",
@@ -77,7 +77,7 @@ class Level:
                                camera.weather(d.get("weather", {})))
         back += course.pieces() + course.water_areas() + course.walls() + course.kill_boxes()
         back += course.passage_objects({"camera": "@MainCamera", "pause": "@PauseMenu"})
-        back.append(vehicles.garage(course, vs))
+        back.append(vehicles.garage(course, vs, d["course"].get("garage")))
         back += vehicles.ceiling(course, vs)
         talk_obj = talk.talk(self, d.get("talk", {}), vs)
         music = {"template": "Prefabs/Level/Music", "name": "Music"}
@@ -102,6 +102,7 @@ class Level:
             obj("Physics", [{"class": "PhysicsManager"}], tag="PhysicsManager"),
         ]
         objects += vehicles.placed(course, vs, self.vehicle_sets)
+        objects += parked.parked(vs)
         # Loads and targets last: the switch below lists them.
         objects += self.placed
         objects.append(vehicles.switch(vs, [s.ref() for s in self.sites.values()], self.collect))

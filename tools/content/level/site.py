@@ -184,10 +184,11 @@ def site_object(site, actions):
     return obj(sname, [comp, trigger((area_w, 14), (0, 5))], kids, position=[site.x, site.y])
 
 
-def fill_slab(site, hole):
-    """A filled hole: a flat concrete floor over it (solid, so vehicles roll over)."""
+def fill_slab(site, hole, name="FoundationSlab"):
+    """A filled hole: a flat concrete floor over it (solid, so vehicles roll over), called `name`
+    (what the job's row "builds")."""
     w = hole["to"] - hole["from"]
-    return obj("FoundationSlab", [
+    return obj(name, [
         {"class": "BoxCollider2D", "size": [w, 0.6], "offset": [0, -0.3], "friction": 0.9},
         {"class": "TerrainInfo", "segmentType": "Concrete"},
         animator("Level/BuiltPop"),

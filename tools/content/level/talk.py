@@ -29,11 +29,14 @@ def message(name, key, priority=1, hide=2.5, voiced=True, **keys):
 
 
 def talk(level, data, vehicles):
-    """Lines that belong to no job: the vehicles' own, the remarks, the drive hints on the way
-    (trigger areas added to the level's objects)."""
+    """Lines that belong to no job: the vehicles' own, the level's welcome ("intro": {"key",
+    "at", "width"}, optional), the remarks, the drive hints on the way (trigger areas added to
+    the level's objects)."""
     n = level.number
     kids = [message(f"{v['short']}Intro", f"zv_vehicle_{v['short']}_intro", priority=2, hide=1.5) for v in vehicles]
-    kids += [message(f"{v['short']}Done", f"zv_level{n}_done", priority=0, hide=3.0) for v in vehicles]
+    # Said when the vehicle has done all its jobs of the level (and again when that was the
+    # level's last job): so the vehicle's own line, not the level's star.
+    kids += [message(f"{v['short']}Done", f"zv_vehicle_{v['short']}_done", priority=0, hide=3.0) for v in vehicles]
     kids.append(message("SiteDone", "zv_site_done", priority=1, hide=2.0))
     cue_fields = {}
     for field, keys in data.get("remarks", {}).items():
@@ -42,6 +45,16 @@ def talk(level, data, vehicles):
             kids.append(message(k, k, priority=5, hide=1.5))
             refs.append(f"@Talk/{k}")
         cue_fields[field] = refs
+    # The level's own welcome, said once as the level begins: an area round the start (the
+    # vehicle stands in it), more urgent than the vehicle's introduction, which it cuts.
+    intro = data.get("intro")
+    if intro:
+        x = intro["at"]
+        level.hints.append(obj("LevelIntro", [trigger((intro["width"], 6), (0, 3)),
+                                              {"class": "NewTextBoxCollider", "text": "@Talk/LevelIntroLine",
+                                               "playOnce": True}],
+                               position=[x, level.course.ground_at(x)]))
+        kids.append(message("LevelIntroLine", intro["key"], priority=1, hide=1.5))
     # Hints on the way (quieter than job lines so they never cut one).
     for h in data.get("hints", []):
         x = h["at"]

@@ -5,7 +5,10 @@ from .. import sites as drawings
 from ..scene import box, obj, sprite
 
 # The pause menu's vehicle buttons, in their order, with the vehicle kinds' numbers.
-PAUSE_VEHICLES = (("dumptruck", 0), ("garbagetruck", 1), ("bulldozer", 2), ("helicopter", 6), ("firetruck", 7))
+PAUSE_VEHICLES = [("dumptruck", 0), ("garbagetruck", 1), ("bulldozer", 2), ("helicopter", 6), ("firetruck", 7)]
+# The buttons of the template that are off unless the level has those vehicles.
+PAUSE_EXTRA_VEHICLES = [("crane", 3), ("towtruck", 4), ("cementmixer", 5)]
+PAUSE_STEP, PAUSE_ROW = 200, 1120  # canvas units between the buttons; the row's width
 KINDS = 8  # the VehicleSwitch's tables have one entry per vehicle kind
 PICTURE_STEP = 3.8  # between the garage's vehicle pictures
 CEILING = 17.0  # a flying vehicle's ceiling, above the ground at the start
@@ -19,16 +22,17 @@ COLLECT_FIELDS = {"dumptruck": "dtCollect", "garbagetruck": "gtCollect", "bulldo
 
 
 def placed(course, vehicles, sets=None):
-    """The vehicles at the start, switched off; `sets` adds fields a level's jobs set on them
-    (vehicle template -> {"child/path:Class": {fields}})."""
-    ground = course.ground_at(course.start)
+    """The vehicles at the start (or where they are parked: "parked": {"at": x}), switched off;
+    `sets` adds fields a level's jobs set on them (vehicle template -> {"child/path:Class":
+    {fields}})."""
     out = []
     for v in vehicles:
-        y = round(ground + START_HEIGHT.get(v["kind"], 1.6), 3)
+        x = v.get("parked", {}).get("at", course.start)
+        y = round(course.ground_at(x) + START_HEIGHT.get(v["kind"], 1.6), 3)
         s = {"Body:CarController2D": {"vehicleIntro": f"@Talk/{v['short']}Intro",
                                       "vehicleDone": f"@Talk/{v['short']}Done"}}
         s.update((sets or {}).get(v["template"], {}))
-        out.append({"template": f"Prefabs/Vehicles/{v['template']}", "position": [course.start, y], "active": False,
+        out.append({"template": f"Prefabs/Vehicles/{v['template']}", "position": [x, y], "active": False,
                     "set": s})
     return out
 
@@ -74,15 +78,29 @@ def garage(course, vehicles, x=None):
 
 def pause_menu(vehicles):
     """The pause button and panel; its vehicle buttons change to the level's vehicles (the others
-    are shown greyed out until their jobs are placed)."""
+    of the chooser's five are shown greyed out until their jobs are placed). A level with a
+    crane, a tow truck or a cement mixer switches their buttons on and lays the row out again,
+    in the order of the vehicle kinds, narrower when it holds more than five."""
     here = {v["id"] for v in vehicles}
     sets = {}
-    for name, kind in PAUSE_VEHICLES:
+    extras = [(name, kind) for name, kind in PAUSE_EXTRA_VEHICLES if kind in here]
+    for name, kind in PAUSE_VEHICLES + extras:
         fields = {"interactable": kind in here}
         if kind in here:
             fields["onClick"] = [{"target": "@VehicleSwitch", "class": "VehicleSwitch", "call": "SwitchToVehicle",
                                   "arg": kind}]
         sets[f"ChangeVehicle/{name}:UIButton"] = fields
+    if extras:
+        row = sorted(PAUSE_VEHICLES + extras, key=lambda v: v[1])
+        step = min(PAUSE_STEP, PAUSE_ROW / len(row))
+        w = step - 20
+        for i, (name, kind) in enumerate(row):
+            key = f"ChangeVehicle/{name}"
+            sets[f"{key}:UIRect"] = {"anchoredPosition": [round((i - (len(row) - 1) / 2) * step, 1), 0],
+                                     "sizeDelta": [round(w, 1), round(w * 0.78, 1)]}
+            sets[f"{key}/Picture:UIRect"] = {"sizeDelta": [round(w - 20, 1), round((w - 20) * 0.75, 1)]}
+        for name, _ in extras:
+            sets[f"ChangeVehicle/{name}"] = {"active": True}  # off in the template
     return {"template": "Prefabs/UI/PauseMenu", "name": "PauseMenu", "set": sets}
 
 
