@@ -65,7 +65,9 @@ TEST_F(LayoutCache, EachKindOfChangeIsSeenByThePointerAtItsNextPress) {
          {10, 10},
          {-1000, -1000}},
         {"object moved",
-         [](auto&, platform::Object& p, auto&) { p.setLocalPosition({-100, 0, 0}); },
+         [](auto&, platform::Object& p, auto&) {
+             p.setLocalPosition({-100, 0, 0});
+         },
          {60, 90},
          {160, 90}},
         {"object switched off",
@@ -90,7 +92,9 @@ TEST_F(LayoutCache, EachKindOfChangeIsSeenByThePointerAtItsNextPress) {
          {40, 150},
          {-1000, -1000}},
         {"canvas scale",
-         [](auto&, auto&, platform::Canvas& c) { c.referenceResolution = {160, 90}; },
+         [](auto&, auto&, platform::Canvas& c) {
+             c.referenceResolution = {160, 90};
+         },
          {-1000, -1000},
          {160, 90}},
     };
@@ -113,9 +117,7 @@ TEST_F(LayoutCache, EachKindOfChangeIsSeenByThePointerAtItsNextPress) {
 // Moves its UI element in every frame update: after the pointer phase, before the drawing.
 class Mover : public platform::Component {
 public:
-    void update() override {
-        object().getComponent<platform::UIRect>()->anchoredPosition.x += 40;
-    }
+    void update() override { object().getComponent<platform::UIRect>()->anchoredPosition.x += 40; }
 };
 
 TEST_F(LayoutCache, MovedBetweenThePointerAndTheDrawingIsDrawnWhereItIs) {
