@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/NewTextBox.h"
+#include "dialogue/NewTextBoxMessage.h"
 #include "jobs/Collectible.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -253,7 +255,8 @@ Task Level2Star::flyTo(float x, float y) {
     co_await climbTo(y);
 }
 
-Task Level2Star::heliDelivery(const std::string& load, float areaX, float areaY, int jobs) {
+Task Level2Star::heliDelivery(const std::string& load, float areaX, float areaY, int jobs,
+                              const std::string& shot) {
     // Over the load, then down until the hook takes it.
     const Vec2 l = at(load);
     co_await flyTo(l.x - 2.5f, l.y + 4.0f);
@@ -282,6 +285,7 @@ Task Level2Star::heliDelivery(const std::string& load, float areaX, float areaY,
     co_await climbTo(std::max(13.0f, areaY + below + 1.5f));
     co_await p_.driveTo("Helicopter", areaX, 0.5f, 60);
     co_await climbTo(areaY + below);
+    if (!shot.empty()) p_.screenshot(shot);
     co_await p_.waitUntil([jobs] { return total() >= jobs; }, 4);
     if (!p_.ok()) {
         say(load + ": not there yet, closer");
@@ -293,13 +297,13 @@ Task Level2Star::heliDelivery(const std::string& load, float areaX, float areaY,
 
 Task Level2Star::helicopter() {
     say("the helicopter: the balloons onto the factory");
-    co_await heliDelivery("Balloons", 38.0f, 8.2f, 10);
+    co_await heliDelivery("Balloons", 38.0f, 8.2f, 10, "site-balloonfactory-helicopter.png");
     say("the cement bags up the dam");
-    co_await heliDelivery("CementBags", 152.0f, 9.3f, 11);
+    co_await heliDelivery("CementBags", 152.0f, 9.3f, 11, "site-dam-helicopter.png");
     say("the tool box to the quarry's crane");
-    co_await heliDelivery("ToolBox", 261.2f, 10.7f, 12);
+    co_await heliDelivery("ToolBox", 261.2f, 10.7f, 12, "");
     say("the giant saw into the mill");
-    co_await heliDelivery("GiantSaw", 349.0f, 5.2f, 13);
+    co_await heliDelivery("GiantSaw", 349.0f, 5.2f, 13, "site-sawmill-helicopter.png");
     co_await climbTo(8.0f);
 }
 
@@ -316,10 +320,12 @@ Task Level2Star::hose(bool on) {
     co_await p_.wait(0.3);
 }
 
-Task Level2Star::putOut(float from, int jobs) {
+Task Level2Star::putOut(float from, int jobs, const std::string& shot) {
     for (float x = from; total() < jobs && x < from + 10.0f; x += 1.5f) {
         co_await p_.driveTo("FireTruck", x, 0.5f, 40);
         co_await hose(true);
+        co_await p_.wait(1.5);
+        if (total() < jobs && !shot.empty()) p_.screenshot(shot);
         co_await p_.waitUntil([jobs] { return total() >= jobs; }, 8);
         if (!p_.ok()) {
             say("the fire still burns: closer");
@@ -333,18 +339,22 @@ Task Level2Star::putOut(float from, int jobs) {
 Task Level2Star::fireTruckJobs() {
     const std::string ft = "FireTruck";
     say("the fire truck: the fire on the balloon factory");
-    co_await putOut(36.0f, 14);
+    co_await putOut(36.0f, 14, "site-balloonfactory-fire.png");
 
     say("the tool box on the dam's gate");
     co_await p_.driveTo(ft, 101.1f, 0.3f, 40, 1.0f);
     co_await p_.tapControl("FireTruck/Controls/ActionButton");  // the ladder up
-    co_await p_.wait(3.0);
+    co_await p_.wait(1.5);
+    p_.screenshot("site-dam-ladder.png");
+    co_await p_.wait(1.5);
     co_await p_.tapControl("FireTruck/Controls/ActionButton");  // and down with the box
     co_await waitForJob(15, 8);
 
     say("the gravel washed off the quarry's track");
     co_await p_.driveTo(ft, 243.0f, 0.6f, 50);
     co_await hose(true);
+    co_await p_.wait(1.0);
+    p_.screenshot("site-quarry-hose.png");
     co_await p_.waitUntil([] { return total() >= 16; }, 10);
     if (!p_.ok()) {
         co_await hose(false);
@@ -355,7 +365,7 @@ Task Level2Star::fireTruckJobs() {
     co_await hose(false);
 
     say("the fire at the sawmill");
-    co_await putOut(370.0f, 17);
+    co_await putOut(370.0f, 17, "site-sawmill-fire.png");
 }
 
 // --- the whole run ----------------------------------------------------------------------------
@@ -385,6 +395,17 @@ Task Level2Star::run() {
     co_await helicopter();
     co_await switchTo(kPauseFireTruck, wheelwise::VehicleType::firetruck);
     co_await fireTruckJobs();
+    // The level's own "all done" line, after the vehicle's.
+    co_await p_.waitUntil(
+        [this] {
+            platform::Object* o = p_.find("Speech/SpeechBox");
+            auto* box = o ? o->getComponent<wheelwise::NewTextBox>() : nullptr;
+            auto* line = box ? box->currentMessage() : nullptr;
+            return line && line->enterText == "zv_level2_done";
+        },
+        20);
+    say(p_.ok() ? "the level's line" : "no level line");
+    co_await p_.wait(0.5);
     p_.screenshot("04-all-jobs-done.png");
 
     // Home: the back key pauses, the second goes to the job board.

@@ -44,12 +44,13 @@ private:
     [[nodiscard]] wheelwise::HelicopterPickUp* hook() const;
     Task climbTo(float y);
     Task flyTo(float x, float y);
-    Task heliDelivery(const std::string& load, float areaX, float areaY, int jobs);
+    Task heliDelivery(const std::string& load, float areaX, float areaY, int jobs,
+                      const std::string& shot);
     Task helicopter();
 
     [[nodiscard]] wheelwise::FireTruck* fireTruck() const;
     Task hose(bool on);
-    Task putOut(float from, int jobs);
+    Task putOut(float from, int jobs, const std::string& shot);
     Task fireTruckJobs();
 
     platform::Engine& engine_;
