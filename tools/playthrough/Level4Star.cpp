@@ -11,9 +11,12 @@
 #include "platform/Object.h"
 #include "progress/Game.h"
 #include "targets/BuildingManager.h"
+#include "tools/Bulldozer.h"
 #include "tools/FireTruck.h"
+#include "tools/GarbageTruck.h"
 #include "tools/HelicopterPickUp.h"
 #include "tools/TowHook.h"
+#include "tools/Trashcan.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/VehicleSwitch.h"
 
@@ -92,8 +95,7 @@ Task Level4Star::switchTo(const std::string& name, VehicleType kind) {
          ++attempt) {
         co_await p_.tap(kPauseButton);
         co_await p_.wait(0.8);
-        if (engine_.clock().timeScale() == 0.0f)
-            co_await p_.tapControl("ChangeVehicle/" + name);
+        if (engine_.clock().timeScale() == 0.0f) co_await p_.tapControl("ChangeVehicle/" + name);
         co_await p_.wait(3.0);
         if (wheelwise::VehicleSwitch::currentVehicle != kind) {
             say("no change of vehicle yet");
@@ -146,7 +148,8 @@ Task Level4Star::loadIntoBed(const std::string& load) {
     }
 }
 
-Task Level4Star::tip(int jobs) {
+Task Level4Star::tip() {
+    const int jobs = total() + 1;
     co_await p_.tapControl("DumpTruck/Controls/ActionButton");
     co_await p_.waitUntil([jobs] { return total() >= jobs; }, 6.0);
     co_await waitForJob(jobs, 6.0);
@@ -162,20 +165,20 @@ Task Level4Star::dumpTruck() {
     co_await loadIntoBed("Brick2");
     co_await loadIntoBed("Brick3");
     co_await p_.driveTo(dt, 26.0f, 0.8f, 30);
-    co_await tip(1);
+    co_await tip();
 
     say("the fish sign at the harbour");
-    co_await p_.driveTo(dt, 121.0f, 0.8f, 60);
+    co_await p_.driveTo(dt, 118.5f, 0.8f, 60);
     co_await loadIntoBed("FishSign");
     co_await p_.driveTo(dt, 135.0f, 0.6f, 15);
-    co_await tip(2);
+    co_await tip();
 
     say("the suitcases at the airport");
-    co_await p_.driveTo(dt, 287.0f, 0.8f, 90);
+    co_await p_.driveTo(dt, 285.0f, 0.8f, 90);
     co_await loadIntoBed("Luggage1");
     co_await loadIntoBed("Luggage2");
     co_await p_.driveTo(dt, 303.0f, 0.6f, 15);
-    co_await tip(3);
+    co_await tip();
 
     say("the asphalt at the new airport");
     co_await p_.driveTo(dt, 382.0f, 0.8f, 60);
@@ -183,57 +186,57 @@ Task Level4Star::dumpTruck() {
     co_await loadIntoBed("Asphalt2");
     co_await p_.driveTo(dt, 398.5f, 0.6f, 15);
     p_.screenshot("site-airportconstruction-road.png");
-    co_await tip(4);
+    co_await tip();
 }
 
 // --- the bulldozer ------------------------------------------------------------------------------
 
-Task Level4Star::blade() {
-    co_await p_.tapControl("Bulldozer/Controls/ActionButton");
+Task Level4Star::blade(bool down) {
+    platform::Object* root = p_.find("Bulldozer");
+    auto* dozer = root ? root->getComponentInChildren<wheelwise::Bulldozer>() : nullptr;
+    if (!dozer || dozer->pushUp == down) co_await p_.tapControl("Bulldozer/Controls/ActionButton");
     co_await p_.wait(0.6);
 }
 
 Task Level4Star::bulldozer() {
     const std::string bz = "Bulldozer";
     say("the bulldozer: the barrels onto the dock");
+    int next = total() + 1;
     co_await p_.driveTo(bz, 137.5f, 0.8f, 90);
-    co_await blade();
+    co_await blade(true);
     co_await p_.driveWhile(
-        bz, 0.4f, [this] { return total() >= 5 || at("Barrels").x > 148.6f; }, 25);
-    co_await p_.waitUntil([] { return total() >= 5; }, 5);
+        bz, 0.4f, [this, next] { return total() >= next || at("Barrels").x > 148.6f; }, 25);
+    co_await p_.waitUntil([next] { return total() >= next; }, 5);
     if (!p_.ok())
         co_await p_.driveWhile(
-            bz, 0.25f, [] { return total() >= 5; }, 8);
-    co_await waitForJob(5, 4);
+            bz, 0.25f, [next] { return total() >= next; }, 8);
+    co_await waitForJob(next, 4);
 
     say("the speedboat into the water");
-    for (int i = 0; i < 12 && total() < 6; ++i) {
-        co_await p_.driveWhile(
-            bz, 0.45f, [] { return total() >= 6; }, 2.5);
-        char where[96];
-        std::snprintf(where, sizeof where, "boat %.1f, %.1f; dozer %.1f, %.1f", at("Speedboat").x,
-                      at("Speedboat").y, p_.bodyPosition(bz).x, p_.bodyPosition(bz).y);
-        say(where);
-    }
+    next = total() + 1;
+    co_await p_.driveWhile(
+        bz, 0.45f, [next] { return total() >= next; }, 30);
     p_.screenshot("site-harbor-speedboat.png");
-    co_await waitForJob(6, 6);
-    co_await blade();  // up, out of the water and on
+    co_await waitForJob(next, 6);
+    co_await blade(false);  // up, out of the water and on
 
     say("the rocks on the runway");
-    co_await p_.driveTo(bz, 277.0f, 0.8f, 90);
-    co_await blade();
+    next = total() + 1;
+    co_await p_.driveTo(bz, 276.5f, 0.8f, 90);
+    co_await blade(true);
     co_await p_.driveWhile(
-        bz, 0.5f, [] { return total() >= 7; }, 45);
-    co_await waitForJob(7, 4);
-    co_await blade();
+        bz, 0.5f, [next] { return total() >= next; }, 45);
+    co_await waitForJob(next, 4);
+    co_await blade(false);
 
     say("the trees at the new airport");
+    next = total() + 1;
     co_await p_.driveTo(bz, 400.0f, 0.8f, 60);
-    co_await blade();
+    co_await blade(true);
     co_await p_.driveWhile(
-        bz, 0.35f, [] { return total() >= 8; }, 45);
-    co_await waitForJob(8, 4);
-    co_await blade();
+        bz, 0.35f, [next] { return total() >= next; }, 45);
+    co_await waitForJob(next, 4);
+    co_await blade(false);
 }
 
 // --- the helicopter -----------------------------------------------------------------------------
@@ -269,8 +272,9 @@ Task Level4Star::flyTo(float x, float y) {
     co_await climbTo(y);
 }
 
-Task Level4Star::heliDelivery(const std::string& load, float areaX, float areaY, int jobs,
+Task Level4Star::heliDelivery(const std::string& load, float areaX, float areaY,
                               const std::string& shot) {
+    const int jobs = total() + 1;
     // Over the load, then down until the hook takes it.
     const Vec2 l = at(load);
     co_await flyTo(l.x - 2.5f, std::max(l.y + 4.0f, 12.0f));
@@ -304,15 +308,15 @@ Task Level4Star::heliDelivery(const std::string& load, float areaX, float areaY,
 
 Task Level4Star::helicopter() {
     say("the helicopter: the roof onto the new house");
-    co_await heliDelivery("Roof", 25.0f, 6.9f, 9, "site-cityapartment-roof.png");
+    co_await heliDelivery("Roof", 25.0f, 6.9f, "site-cityapartment-roof.png");
     say("the fish to the gulls");
-    co_await heliDelivery("Fish", 157.0f, 5.1f, 10, "site-harbor-gulls.png");
+    co_await heliDelivery("Fish", 157.0f, 5.1f, "site-harbor-gulls.png");
     say("the engine to the jet");
-    co_await heliDelivery("JetPart", 318.0f, 3.9f, 11, "site-workingairport-engine.png");
+    co_await heliDelivery("JetPart", 318.0f, 3.9f, "site-workingairport-engine.png");
     say("the tower's top");
-    co_await heliDelivery("TowerTop", 425.0f, 10.4f, 12, "site-airportconstruction-tower.png");
+    co_await heliDelivery("TowerTop", 425.0f, 10.4f, "site-airportconstruction-tower.png");
     say("the radar onto its post");
-    co_await heliDelivery("Radar", 434.0f, 7.4f, 13, "");
+    co_await heliDelivery("Radar", 434.0f, 7.4f, "");
     co_await climbTo(8.0f);
 }
 
@@ -331,13 +335,13 @@ Task Level4Star::hose(bool on) {
 
 Task Level4Star::fireTruckJob() {
     say("the fire truck: the fire on the third floor");
-    const int jobs = 14;
+    const int jobs = total() + 1;
     for (float x = 30.5f; total() < jobs && x < 40.5f; x += 1.5f) {
         co_await p_.driveTo("FireTruck", x, 0.5f, 60);
         co_await hose(true);
         co_await p_.wait(1.5);
         if (total() < jobs) p_.screenshot("site-cityapartment-fire.png");
-        co_await p_.waitUntil([] { return total() >= jobs; }, 8);
+        co_await p_.waitUntil([jobs] { return total() >= jobs; }, 8);
         if (!p_.ok()) {
             say("the fire still burns: closer");
             co_await hose(false);
@@ -357,9 +361,10 @@ Task Level4Star::crane() {
         co_await switchTo("crane", VehicleType::crane);
     platform::Object* house = p_.find("OldHouse");
     auto* building = house ? house->getComponent<wheelwise::BuildingManager>() : nullptr;
+    const int next = total() + 1;
     float x = 50.5f;
     co_await p_.driveTo("Crane", x, 0.4f, 15, 0.5f);
-    for (int swing = 0; swing < 24 && total() < 15; ++swing) {
+    for (int swing = 0; swing < 24 && total() < next; ++swing) {
         if (building && building->cleared()) break;
         co_await p_.tapControl("Crane/Controls/ActionButton");
         if (swing == 0) {
@@ -375,45 +380,60 @@ Task Level4Star::crane() {
         }
     }
     say(building && building->cleared() ? "the old house is down" : "the old house still stands");
-    co_await p_.waitUntil([] { return total() >= 15; }, 4);
+    co_await p_.waitUntil([next] { return total() >= next; }, 4);
     if (!p_.ok()) {
         // Into the cleared yard again, as a child drives on.
         co_await p_.driveTo("Crane", 44.0f, 0.8f, 10);
         co_await p_.driveTo("Crane", 50.0f, 0.8f, 10);
     }
-    co_await waitForJob(15, 8);
+    co_await waitForJob(next, 8);
 }
 
 // --- the garbage truck ---------------------------------------------------------------------------
 
-// Past the can, then slowly back until the can is in the arm's reach, and the button lifts it.
-Task Level4Star::emptyCan(float canX) {
+// Past the can, then slowly back until the arm's reach holds it, and the button lifts it; again
+// until the can has been emptied.
+Task Level4Star::emptyCan(const std::string& name) {
     const std::string gt = "GarbageTruck";
-    co_await p_.driveTo(gt, canX + 4.0f, 0.6f, 60);
-    co_await p_.driveWhile(
-        gt, -0.3f,
-        [this] {
-            auto* b = button("GarbageTruck");
-            return b && b->CurrentState() == ActionType::gt_lift;
-        },
-        8);
-    if (auto* b = button(gt); !b || b->CurrentState() != ActionType::gt_lift) {
-        say("no can in reach");
+    platform::Object* can = p_.find("CansRound/" + name);
+    auto* trash = can ? can->getComponent<wheelwise::Trashcan>() : nullptr;
+    platform::Object* root = p_.find(gt);
+    auto* truck = root ? root->getComponentInChildren<wheelwise::GarbageTruck>() : nullptr;
+    if (!trash || !truck) {
+        say("no can " + name + " or no garbage truck");
         co_return;
     }
-    co_await p_.tapControl(gt + "/Controls/ActionButton");
-    co_await p_.wait(1.0);
-    p_.screenshot("site-harbor-cans.png");
-    co_await p_.wait(4.0);
+    for (int attempt = 0; attempt < 3 && !trash->hasDumpedOnce; ++attempt) {
+        co_await p_.driveTo(gt, can->position().x + 4.0f, 0.6f, 60);
+        co_await p_.driveWhile(
+            gt, -0.3f, [truck, can] { return truck->bin.get() == can; }, 8);
+        if (truck->bin.get() != can) {
+            say(name + " is not in reach");
+            continue;
+        }
+        co_await p_.tapControl(gt + "/Controls/ActionButton");
+        co_await p_.wait(1.0);
+        p_.screenshot("site-harbor-cans.png");
+        co_await p_.waitUntil([trash] { return trash->hasDumpedOnce; }, 8);
+        co_await p_.wait(2.0);
+    }
+    say(name + (trash->hasDumpedOnce ? " emptied" : " not emptied"));
 }
 
 Task Level4Star::garbageTruck() {
     say("the garbage truck: the harbour's cans");
-    co_await emptyCan(107.0f);
-    co_await emptyCan(110.5f);
+    const int next = total() + 1;
+    co_await emptyCan("Can1");
+    co_await emptyCan("Can2");
     say("to the depot");
-    co_await p_.driveTo("GarbageTruck", 120.0f, 0.8f, 20);
-    co_await waitForJob(16, 8);
+    co_await p_.driveTo("GarbageTruck", 123.5f, 0.8f, 20);
+    co_await p_.waitUntil([next] { return total() >= next; }, 4);
+    if (!p_.ok()) {
+        say("not at the depot yet: out and in again");
+        co_await p_.driveTo("GarbageTruck", 113.0f, 0.8f, 15);
+        co_await p_.driveTo("GarbageTruck", 123.5f, 0.8f, 15);
+    }
+    co_await waitForJob(next, 8);
 }
 
 // --- the tow truck: the baggage cart to the plane -----------------------------------------------
@@ -421,6 +441,7 @@ Task Level4Star::garbageTruck() {
 Task Level4Star::towTruck() {
     const std::string tt = "TowTruck";
     say("the tow truck: the baggage cart");
+    const int next = total() + 1;
     co_await p_.wait(1.0);
     auto* reach = p_.find("Hook/Reach");
     auto* hookOf = reach ? reach->getComponent<wheelwise::TowHook>() : nullptr;
@@ -437,9 +458,9 @@ Task Level4Star::towTruck() {
     }
     p_.screenshot("site-workingairport-tow.png");
     co_await p_.driveTo(tt, 345.5f, 0.6f, 20, 0.6f);
-    co_await p_.waitUntil([] { return total() >= 17; }, 4);
+    co_await p_.waitUntil([next] { return total() >= next; }, 4);
     if (!p_.ok()) co_await p_.driveTo(tt, 347.0f, 0.5f, 10, 0.4f);
-    co_await waitForJob(17, 8);
+    co_await waitForJob(next, 8);
     co_await p_.tapControl(tt + "/Controls/ActionButton");  // put it down
     co_await p_.wait(2.0);
 }

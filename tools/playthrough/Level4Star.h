@@ -40,24 +40,23 @@ private:
     Task tapParked(const std::string& root, wheelwise::VehicleType kind);
 
     Task loadIntoBed(const std::string& load);
-    Task tip(int jobs);
+    Task tip();
     Task dumpTruck();
 
-    Task blade();
+    Task blade(bool down);
     Task bulldozer();
 
     [[nodiscard]] wheelwise::HelicopterPickUp* hook() const;
     Task climbTo(float y);
     Task flyTo(float x, float y);
-    Task heliDelivery(const std::string& load, float areaX, float areaY, int jobs,
-                      const std::string& shot);
+    Task heliDelivery(const std::string& load, float areaX, float areaY, const std::string& shot);
     Task helicopter();
 
     [[nodiscard]] wheelwise::FireTruck* fireTruck() const;
     Task hose(bool on);
     Task fireTruckJob();
     Task crane();
-    Task emptyCan(float canX);
+    Task emptyCan(const std::string& name);
     Task garbageTruck();
     Task towTruck();
 
