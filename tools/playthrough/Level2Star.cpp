@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/NewTextBox.h"
+#include "dialogue/NewTextBoxMessage.h"
 #include "jobs/Collectible.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -393,6 +395,17 @@ Task Level2Star::run() {
     co_await helicopter();
     co_await switchTo(kPauseFireTruck, wheelwise::VehicleType::firetruck);
     co_await fireTruckJobs();
+    // The level's own "all done" line, after the vehicle's.
+    co_await p_.waitUntil(
+        [this] {
+            platform::Object* o = p_.find("Speech/SpeechBox");
+            auto* box = o ? o->getComponent<wheelwise::NewTextBox>() : nullptr;
+            auto* line = box ? box->currentMessage() : nullptr;
+            return line && line->enterText == "zv_level2_done";
+        },
+        20);
+    say(p_.ok() ? "the level's line" : "no level line");
+    co_await p_.wait(0.5);
     p_.screenshot("04-all-jobs-done.png");
 
     // Home: the back key pauses, the second goes to the job board.
