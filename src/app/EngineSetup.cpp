@@ -9,12 +9,29 @@
 #include "platform/ProjectSettings.h"
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserUrlOpener.h"
+#else
 #include "platform/SystemUrlOpener.h"
+#endif
 #include "platform/TouchDispatcher.h"
 #include "platform/UISystem.h"
 #include "platform/WebBrowser.h"
 
 namespace wheelwise {
+namespace {
+
+// The desktop's opener, or a new tab of the page in a browser build.
+std::unique_ptr<platform::UrlOpener> systemOpener(const EngineSetupOptions& options) {
+#ifdef __EMSCRIPTEN__
+    (void)options;
+    return std::make_unique<platform::BrowserUrlOpener>();
+#else
+    return std::make_unique<platform::SystemUrlOpener>(options.urlOpener, !options.headless);
+#endif
+}
+
+}  // namespace
 
 std::string EngineSetupOptions::urlOpenerFromEnvironment() {
     const char* program = std::getenv("WHEELWISE_URL_OPENER");
@@ -40,9 +57,8 @@ EngineModules installEngineModules(platform::Engine& engine,
                                   options.headless ? AudioOutput::Headless : AudioOutput::Device);
     // The network (polled at each frame's start) and the way out to the browser.
     engine.addModule<HttpSystem>(nullptr, std::string("wheelwise/") + WHEELWISE_VERSION);
-    engine.addModule<WebBrowser>(
-        options.opener ? std::move(options.opener)
-                       : std::make_unique<SystemUrlOpener>(options.urlOpener, !options.headless));
+    engine.addModule<WebBrowser>(options.opener ? std::move(options.opener)
+                                                : systemOpener(options));
 
     // 4. Drawing, last: it sees everything the frame did.
     if (options.target) {

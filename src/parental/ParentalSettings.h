@@ -1,7 +1,7 @@
 // The settings of the grown-ups' corner, in one place: the age gate's minimum age, earliest
 // birth year and pause, every web address the game may open or fetch, and the catalogue's
 // time-outs. They are read from the "parental" section of content/project.json at start
-// (GameApp, wheelwise-catalogue); a value missing there keeps its default, a bad one (wrong
+// (GameRun, wheelwise-catalogue); a value missing there keeps its default, a bad one (wrong
 // type, out of range, an address that WebAddress refuses) is logged and keeps its default.
 //
 // Global access: current() is what the game uses; load() and set() replace it (set() for

@@ -12,6 +12,8 @@ namespace {
 
 // Set by tests on the main thread, read by the writer thread.
 std::atomic<AtomicFile::BeforeRenameHook> beforeRename{nullptr};
+// Set once at start by a browser build, before anything is written.
+std::atomic<AtomicFile::AfterWriteHook> afterWrite{nullptr};
 
 std::string failure(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
@@ -40,6 +42,10 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 void AtomicFile::setBeforeRenameHook(BeforeRenameHook hook) noexcept {
     beforeRename = hook;
+}
+
+void AtomicFile::setAfterWriteHook(AfterWriteHook hook) noexcept {
+    afterWrite = hook;
 }
 
 std::optional<std::string> AtomicFile::write(const std::string& path,
@@ -79,6 +85,7 @@ std::optional<std::string> AtomicFile::write(const std::string& path,
         ::fsync(folder);
         ::close(folder);
     }
+    if (AfterWriteHook hook = afterWrite.load()) hook(path);
     return std::nullopt;
 }
 

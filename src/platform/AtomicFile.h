@@ -32,6 +32,12 @@ public:
     // rename, which is where a crash would hurt most. Empty (nullptr) in the game.
     using BeforeRenameHook = void (*)();
     static void setBeforeRenameHook(BeforeRenameHook hook) noexcept;
+
+    // Called with the path after every write that landed, on the thread that wrote it. A
+    // browser build copies its data folder to the browser's storage here; empty (nullptr) on
+    // the desktop.
+    using AfterWriteHook = void (*)(const std::string& path);
+    static void setAfterWriteHook(AfterWriteHook hook) noexcept;
 };
 
 }  // namespace platform

@@ -11,6 +11,10 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -40,7 +44,7 @@ bool isNoLanguageLocale(std::string_view locale) {
            locale.starts_with("C@");
 }
 
-#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
+#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32) || defined(__EMSCRIPTEN__)
 std::string preferredLocaleFromSdl() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return {};
@@ -49,6 +53,16 @@ std::string preferredLocaleFromSdl() {
     SDL_free(locales);
     return code;
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+// A page sees no memory figure but the browser's rounded guess (navigator.deviceMemory, in
+// GB, in some browsers only); where there is none, a tablet's ordinary 2 GB.
+EM_JS(int, browserMemoryMB, (), {
+    var gb =
+        (typeof navigator != = 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 2;
+    return Math.round(gb * 1024);
+});
 #endif
 
 }  // namespace
@@ -60,7 +74,11 @@ LocaleEnvironment LocaleEnvironment::fromProcess() {
 
 int Device::systemMemoryMB() {
     if (state().memoryMB) return *state().memoryMB;
+#ifdef __EMSCRIPTEN__
+    return browserMemoryMB();
+#else
     return SDL_GetSystemRAM();
+#endif
 }
 
 void Device::setSystemMemoryOverride(std::optional<int> megabytes) {
@@ -101,7 +119,7 @@ std::string Device::languageFromEnvironment(const LocaleEnvironment& env) {
 
 std::string Device::language() {
     if (state().language) return *state().language;
-#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
+#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32) || defined(__EMSCRIPTEN__)
     return preferredLocaleFromSdl();
 #else
     return languageFromEnvironment(LocaleEnvironment::fromProcess());
@@ -163,7 +181,13 @@ std::string_view Device::qualityLevelName(int level) noexcept {
 }
 
 void Device::quit(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    // A web page cannot close itself; the browser's own back button or tab leaves it.
+    (void)engine;
+    Log::info("A web page cannot quit: the game goes on");
+#else
     engine.requestQuit();
+#endif
 }
 
 void Device::lockLandscape() {

@@ -28,13 +28,14 @@ struct LocaleEnvironment {
 
 class Device {
 public:
-    // Physical memory in megabytes (from SDL), or the override.
+    // Physical memory in megabytes (from SDL; in a browser the browser's rounded guess, 2048
+    // where it gives none), or the override.
     [[nodiscard]] static int systemMemoryMB();
     static void setSystemMemoryOverride(std::optional<int> megabytes);
 
     // The device language as an ISO 639-1 code in lower case ("fr", "es", "pt"), or "" when it
-    // is unknown or the locale is "C"/"POSIX". Desktop: from the locale environment; phones:
-    // the first preferred locale SDL reports.
+    // is unknown or the locale is "C"/"POSIX". Desktop: from the locale environment; phones and
+    // browsers: the first preferred locale SDL reports.
     [[nodiscard]] static std::string language();
     static void setLanguageOverride(std::optional<std::string> isoCode);
     // The locale rules on their own (for tests): LC_ALL, then LC_MESSAGES, then LANG name the
@@ -58,7 +59,7 @@ public:
     static void setQualityLevel(int level);
     [[nodiscard]] static std::string_view qualityLevelName(int level) noexcept;
 
-    // Ends the game at the end of the current frame.
+    // Ends the game at the end of the current frame (not in a browser: a page cannot quit).
     static void quit(Engine& engine);
 
     // Screen orientation: turning with the device (Auto), or held in the landscape way it is

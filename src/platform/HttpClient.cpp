@@ -1,12 +1,29 @@
 #include "platform/HttpClient.h"
 
-#include "platform/CurlHttpBackend.h"
 #include "platform/WebAddress.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/FetchHttpBackend.h"
+#else
+#include "platform/CurlHttpBackend.h"
+#endif
 
 namespace platform {
+namespace {
+
+// libcurl on the desktop; the page's own requests in a browser (which sends its own user
+// agent: a page cannot set one).
+std::shared_ptr<HttpBackend> defaultBackend([[maybe_unused]] const std::string& userAgent) {
+#ifdef __EMSCRIPTEN__
+    return std::make_shared<FetchHttpBackend>();
+#else
+    return std::make_shared<CurlHttpBackend>(userAgent);
+#endif
+}
+
+}  // namespace
 
 HttpClient::HttpClient(std::shared_ptr<HttpBackend> backend, const std::string& userAgent)
-    : backend_(backend ? std::move(backend) : std::make_shared<CurlHttpBackend>(userAgent)) {}
+    : backend_(backend ? std::move(backend) : defaultBackend(userAgent)) {}
 
 HttpGet HttpClient::get(const std::string& url, const HttpLimits& limits) {
     auto request = std::make_shared<HttpRequest>(url, limits);

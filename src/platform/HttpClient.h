@@ -21,7 +21,7 @@ class HttpBackend;
 
 class HttpClient {
 public:
-    // With no backend, libcurl's, sending `userAgent`.
+    // With no backend, libcurl's, sending `userAgent` (in a browser build, the page's fetch).
     explicit HttpClient(std::shared_ptr<HttpBackend> backend = nullptr,
                         const std::string& userAgent = "wheelwise");
 

@@ -14,12 +14,25 @@
 // endOfFrame, physicsStep, until(condition), and a SequenceHandle (until that sequence ends).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The browser build's C++ library (libc++ 13) has the coroutine support under its older,
+// experimental name; the language feature is the same.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace platform {
+namespace coroutines = std;
+}
+#else
+#include <experimental/coroutine>
+namespace platform {
+namespace coroutines = std::experimental;
+}
+#endif
 
 namespace platform {
 
@@ -39,7 +52,7 @@ enum class WaitKind : std::uint8_t {
 };
 
 struct SequenceState : std::enable_shared_from_this<SequenceState> {
-    std::coroutine_handle<> coro;
+    coroutines::coroutine_handle<> coro;
     Component* owner = nullptr;
     SequenceScheduler* scheduler = nullptr;
     std::string name;
@@ -63,14 +76,14 @@ public:
     struct promise_type {
         SequenceState* state = nullptr;
         Sequence get_return_object() {
-            return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Sequence{coroutines::coroutine_handle<promise_type>::from_promise(*this)};
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         [[noreturn]] void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
     Sequence& operator=(Sequence&&) = delete;

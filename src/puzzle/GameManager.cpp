@@ -179,6 +179,7 @@ void GameManager::ResetPuzzle() {
     if (PuzzleTimeFX* fx = PuzzleTimeFX::instance.get()) fx->PlayRandomFail();
     Puzzle* p = currentPuzzle_.get();
     if (!p) return;
+    platform::Log::info("Puzzle started over");
     begin(p);
     showPicture(0);
     fitTouchArea();
@@ -267,9 +268,11 @@ platform::Sequence GameManager::completion() {
     canContinue = false;
     co_await platform::seconds(kPanelDelay);
     if (platform::Object* panel = puzzleCompleteCanvas.get()) panel->setActive(true);
+    platform::Log::info("Puzzle complete panel shown");
     co_await platform::seconds(kPanelSeconds);
     canContinue = true;
     if (platform::Object* panel = puzzleCompleteCanvas.get()) panel->setActive(false);
+    platform::Log::info("Puzzle complete panel hidden");
 }
 
 }  // namespace wheelwise

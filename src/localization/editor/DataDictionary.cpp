@@ -8,8 +8,8 @@
 namespace wheelwise {
 
 bool DataDictionary::AddData(const std::string& key, const std::string& value) {
-    const bool taken =
-        std::ranges::any_of(DataStorage, [&](const auto& e) { return e.first == key; });
+    const bool taken = std::any_of(DataStorage.begin(), DataStorage.end(),
+                                   [&](const auto& e) { return e.first == key; });
     if (taken) {
         platform::Log::error("Key error An item with the same key has already been added. Key: " +
                              key);

@@ -1,0 +1,359 @@
+// The browser build played by touch, as a child plays it, in Debian's chromium (headless),
+// driven over the DevTools protocol with real touch events (Input.dispatchTouchEvent) on the
+// page served from 127.0.0.1:
+//
+//   splash -> two taps -> title -> start -> the dump truck -> job board -> Level 1 -> the tool
+//   crates dragged into the bed -> the truck driven with the slider -> the bed tipped ->
+//   "Job done!" -> the page reloaded: the job board and the save read back from the browser's
+//   storage hold the job -> the server stopped, the page reloaded: it starts with no network.
+//
+//   node tests/web/playthrough.mjs --page build/web --out build/web-test \
+//        --save-tool build/asan/tools/save/wheelwise-save
+//
+// A screenshot of every stage lands in the --out folder, with report.json: the sizes the page
+// downloaded, the time from the page's start to the splash's first frame, and the game's frame
+// times in Level 1. Exits with 0 when every check held, 1 (and the failed check on stderr)
+// otherwise.
+import {spawn, execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const pageDir = path.resolve(args.page || 'build/web');
+const outDir = path.resolve(args.out || 'build/web-test');
+const saveTool = args['save-tool'] ? path.resolve(args['save-tool']) : '';
+const chromium = args.chromium || '/usr/bin/chromium';
+const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+
+// The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
+const W = 1280, H = 720;
+const report = {stages: [], checks: []};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function fail(why) {
+  throw new Error(why);
+}
+function check(ok, what) {
+  report.checks.push({what, ok: !!ok});
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) fail(what);
+}
+
+// --- the server --------------------------------------------------------------------------------
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(repo, 'tools/web/serve'), '--port', '0', pageDir],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    let text = '';
+    server.stdout.on('data', (d) => {
+      text += d;
+      const m = /at (http:\/\/127\.0\.0\.1:\d+\/)/.exec(text);
+      if (m) resolve({server, address: m[1]});
+    });
+    server.on('exit', (code) => reject(new Error(`the server ended (${code}) before it listened`)));
+  });
+}
+
+// --- touch -------------------------------------------------------------------------------------
+let cdp;
+async function touch(type, x, y) {
+  const touchPoints = type === 'touchEnd' ? [] : [{x, y, id: 1, radiusX: 6, radiusY: 6, force: 1}];
+  await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+}
+// Several fingers at once: each point [x, y] with its own id.
+async function touchPoints(type, points) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], i) => ({x, y, id: i + 1, radiusX: 6, radiusY: 6, force: 1}))});
+}
+async function tap(x, y) {
+  await touch('touchStart', x, y);
+  await sleep(100);
+  await touch('touchEnd');
+}
+// Down at `from`, a move every 16 ms to `to` over the duration, then up unless held.
+async function drag(from, to, ms, hold = false) {
+  await touch('touchStart', from[0], from[1]);
+  const steps = Math.max(1, Math.round(ms / 16));
+  for (let i = 1; i <= steps; ++i) {
+    await sleep(ms / steps);
+    await touch('touchMove', from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps);
+  }
+  if (!hold) await touch('touchEnd');
+}
+
+// --- the page ----------------------------------------------------------------------------------
+let page;
+const consoleLines = [];
+async function status() {
+  return page.evaluate(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
+}
+async function waitFor(what, test, ms) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const s = await status();
+    if (s.fatal) fail(`the game stopped while waiting for ${what}`);
+    if (await test(s)) return s;
+    if (Date.now() > until) fail(`${what}: not within ${ms / 1000} s (scene: ${s.scene})`);
+    await sleep(50);
+  }
+}
+const waitForScene = (name, ms = 15000) => waitFor(`the scene "${name}"`, (s) => s.scene === name, ms);
+async function waitForLog(text, ms, from = 0) {
+  const until = Date.now() + ms;
+  while (!consoleLines.slice(from).some((l) => l.includes(text))) {
+    if (Date.now() > until) fail(`the log line "${text}" within ${ms / 1000} s`);
+    await sleep(50);
+  }
+}
+async function shot(name, note) {
+  const file = path.join(outDir, `${name}.png`);
+  await page.screenshot({path: file});
+  report.stages.push({name, note, file: path.relative(repo, file)});
+  console.log(`     ${name}.png: ${note}`);
+}
+// The save file as the game wrote it, read from the page's file system (the data folder the
+// browser's storage fills), shown by the desktop's wheelwise-save.
+async function savedRecord(label) {
+  const bytes = await page.evaluate(() => {
+    try { return Array.from(FS.readFile('/data/wheelwise/savedGames.gd')); } catch (e) { return null; }
+  });
+  check(bytes && bytes.length > 0, `${label}: the page's data folder holds savedGames.gd`);
+  const file = path.join(outDir, `${label}.gd`);
+  fs.writeFileSync(file, Buffer.from(bytes));
+  if (!saveTool) return null;
+  const json = JSON.parse(execFileSync(saveTool, ['show', file], {encoding: 'utf8'}));
+  fs.writeFileSync(path.join(outDir, `${label}.json`), JSON.stringify(json, null, 2));
+  return json;
+}
+function field(record, key) {
+  // wheelwise-save show prints the record's fields; look the key up anywhere in it
+  const find = (o) => {
+    if (!o || typeof o !== 'object') return undefined;
+    if (key in o) return o[key];
+    for (const v of Object.values(o)) {
+      const f = find(v);
+      if (f !== undefined) return f;
+    }
+    return undefined;
+  };
+  return find(record);
+}
+
+// Loads the page and waits for the splash's first frame; returns what the load cost.
+async function load(address, label) {
+  const downloads = new Map();
+  const onFinished = (e) => downloads.set(e.requestId, e.encodedDataLength);
+  const urls = new Map();
+  const onResponse = (e) => urls.set(e.requestId, {url: e.response.url, fromSW: e.response.fromServiceWorker});
+  cdp.on('Network.loadingFinished', onFinished);
+  cdp.on('Network.responseReceived', onResponse);
+  await page.goto(address + '?log', {waitUntil: 'domcontentloaded'});
+  const s = await waitFor('the first frame', (st) => st.firstFrameMs > 0, 60000);
+  cdp.off('Network.loadingFinished', onFinished);
+  cdp.off('Network.responseReceived', onResponse);
+  const files = [];
+  let network = 0;
+  for (const [id, bytes] of downloads) {
+    const u = urls.get(id) || {};
+    files.push({file: (u.url || '?').replace(address, ''), bytes, fromServiceWorker: !!u.fromSW});
+    if (!u.fromSW) network += bytes;
+  }
+  const entry = {label, firstFrameMs: Math.round(s.firstFrameMs), networkBytes: network, files};
+  console.log(`     ${label}: first frame ${entry.firstFrameMs} ms after the page began to load, ` +
+              `${(network / 1048576).toFixed(2)} MB over the network`);
+  return entry;
+}
+
+function stats(values) {
+  const v = [...values].sort((a, b) => a - b);
+  const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
+  const mean = v.reduce((a, b) => a + b, 0) / v.length;
+  return {frames: v.length, medianMs: +at(0.5).toFixed(2), p95Ms: +at(0.95).toFixed(2), meanMs: +mean.toFixed(2)};
+}
+
+async function main() {
+  fs.rmSync(outDir, {recursive: true, force: true});
+  fs.mkdirSync(outDir, {recursive: true});
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wheelwise-chromium-'));
+  let {server, address} = await startServer();
+  // WebGL in software (no GPU here); sound locked until a touch, as on a tablet.
+  const chromeArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                      '--autoplay-policy=user-gesture-required', '--mute-audio',
+                      '--no-first-run', '--no-default-browser-check',
+                      `--window-size=${W},${H}`];
+  if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: chromeArgs,
+                                          userDataDir: profile, protocolTimeout: 120000});
+  try {
+    page = await browser.newPage();
+    page.on('console', (m) => consoleLines.push(m.text()));
+    page.on('pageerror', (e) => consoleLines.push('page error: ' + e.message));
+    await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+    cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', {cacheDisabled: false});
+
+    // 1. A first visit: everything comes over the network.
+    report.firstLoad = await load(address, 'first visit');
+    await sleep(1000);
+    await shot('01-splash', 'the splash, one second after its first frame');
+    const sound0 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    await sleep(500);
+    await tap(640, 360);
+    await sleep(300);
+    const sound1 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    report.sound = {beforeTouch: sound0, afterFirstTouch: sound1};
+    check(sound0 === 'suspended' && sound1 === 'running',
+          `the sound starts on the first touch (${sound0} before it, ${sound1} after)`);
+    await sleep(1200);
+    await tap(640, 360);
+    await waitForScene('Title');
+    await sleep(2000);
+    await shot('02-title', 'the title, after two taps on the splash');
+
+    // The browser's own gestures do nothing to the page: a fast swipe from the left edge
+    // (which chromium takes as "back" on a page that lets it), a pinch, a long press.
+    const where = page.url();
+    await drag([10, 360], [900, 360], 250);
+    await touchPoints('touchStart', [[560, 200], [720, 200]]);
+    for (let i = 1; i <= 10; ++i) {
+      await sleep(16);
+      await touchPoints('touchMove', [[560 - 20 * i, 200 - 10 * i], [720 + 20 * i, 200 + 10 * i]]);
+    }
+    await touchPoints('touchEnd', []);
+    await touch('touchStart', 120, 660);
+    await sleep(1200);
+    await touch('touchEnd');
+    await sleep(800);
+    const view = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
+                                              selected: String(getSelection())}));
+    const afterGestures = await status();
+    check(page.url() === where && afterGestures.scene === 'Title' && view.scale === 1 && view.x === 0 &&
+          view.y === 0 && view.selected === '',
+          `a swipe from the edge, a pinch and a long press leave the page as it was (zoom ${view.scale}, ` +
+          `scrolled ${view.x},${view.y}, scene ${afterGestures.scene})`);
+
+    await tap(640, 450);
+    await waitForScene('Job Board');
+    await sleep(2500);
+    await shot('03-vehicle-chooser', 'start pressed: the job board asks for a vehicle');
+    await tap(200, 385);
+    await sleep(1500);
+    await shot('04-job-board', 'the dump truck chosen');
+
+    await tap(250, 400);
+    await waitForScene('Level 1');
+    await sleep(2000);
+    await shot('05-level', 'Level 1: the dump truck at the start, the tool crates, the job\'s line');
+    // The level as it opens (as the desktop's level benchmark takes it): the game's own time
+    // for each frame, over four seconds.
+    await page.evaluate(() => { Module.wheelwise.frameMs.length = 0; });
+    const t0 = Date.now();
+    await sleep(4000);
+    const frames = await page.evaluate(() => Module.wheelwise.frameMs.slice());
+    report.level1Frames = {...stats(frames), framesPerSecond: +(frames.length / ((Date.now() - t0) / 1000)).toFixed(1)};
+    console.log(`     Level 1 frame: median ${report.level1Frames.medianMs} ms, 95% under ${report.level1Frames.p95Ms} ms, ` +
+                `${report.level1Frames.framesPerSecond} frames a second`);
+
+    await drag([793, 463], [485, 330], 1000);
+    await sleep(1500);
+    await shot('06-loaded', 'the tool crates dragged into the bed');
+    const logMark = consoleLines.length;
+    await drag([252, 615], [367, 615], 300, true);
+    await sleep(1700);
+    await touch('touchEnd');
+    await sleep(2000);
+    await shot('07-at-the-site', 'driven with the slider to the observatory');
+    await tap(1160, 615);
+    await sleep(1500);
+    await shot('08-tipped', 'the bed tipped');
+    await waitForLog('Game saved', 15000, logMark);
+    await waitForLog('Moving Camera', 10000, logMark);
+    await sleep(1800);
+    await shot('09-job-done', '"Job done!"');
+    const before = await savedRecord('save-after-the-job');
+    if (before) {
+      check(field(before, 'dtLvl1') >= 1 && field(before, 'lvl1Total') >= 1,
+            `the save records the job (dtLvl1 ${field(before, 'dtLvl1')}, lvl1Total ${field(before, 'lvl1Total')})`);
+    }
+    // Every save is copied to the browser's storage as it lands.
+    await waitFor('the save copied to the browser\'s storage',
+                  () => page.evaluate(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+
+    // 2. The page reloaded: the progress comes back from the browser's storage.
+    report.reload = await load(address, 'reload');
+    // The canvas fills the page at the screen's own pixels, turned either way: a 4:3 tablet at
+    // twice the pixels, then the same tablet upright.
+    for (const v of [{width: 1024, height: 768, name: '1024x768@2x'}, {width: 768, height: 1024, name: '768x1024@2x'}]) {
+      await page.setViewport({width: v.width, height: v.height, deviceScaleFactor: 2, isMobile: true,
+                              hasTouch: true, isLandscape: v.width > v.height});
+      await sleep(1000);
+      const c = await page.evaluate(() => {
+        const el = document.getElementById('canvas');
+        return {w: el.width, h: el.height, cw: el.clientWidth, ch: el.clientHeight, iw: innerWidth, ih: innerHeight,
+                dpr: devicePixelRatio};
+      });
+      check(c.cw === c.iw && c.ch === c.ih && c.w === Math.round(c.iw * c.dpr) && c.h === Math.round(c.ih * c.dpr),
+            `at ${v.name} the canvas fills the page (${c.cw}x${c.ch} of ${c.iw}x${c.ih}) at its pixels (${c.w}x${c.h})`);
+      await shot(`splash-${v.name}`, `the splash on a ${v.width} x ${v.height} page at twice the pixels`);
+    }
+    await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+    await sleep(1000);
+    await sleep(1500);
+    await tap(640, 360);
+    await sleep(1500);
+    await tap(640, 360);
+    await waitForScene('Title');
+    await sleep(1500);
+    await tap(640, 450);
+    await waitForScene('Job Board');
+    await sleep(2500);
+    const after = await savedRecord('save-after-reload');
+    if (after) {
+      check(field(after, 'dtLvl1') >= 1 && field(after, 'lvl1Total') >= 1,
+            `after the reload the save read back from the browser's storage holds the job (dtLvl1 ${field(after, 'dtLvl1')})`);
+    }
+    await tap(200, 385);
+    await sleep(1500);
+    await shot('10-job-board-after-reload', 'after the reload: the job board, the dump truck chosen again');
+    await tap(250, 400);
+    await waitForScene('Level 1');
+    await sleep(3000);
+    await shot('11-level-after-reload', 'Level 1 after the reload: the observatory\'s crates job is done, its next job is asked for');
+    const inLevel = await savedRecord('save-in-level-after-reload');
+    if (inLevel) {
+      check(field(inLevel, 'dtLvl1') >= 1, `the level kept the job when it saved at its start (dtLvl1 ${field(inLevel, 'dtLvl1')})`);
+    }
+    const kept = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    check(kept, 'the service worker controls the reloaded page');
+
+    // 3. No network at all: the server is stopped, the page still starts.
+    server.kill();
+    await new Promise((r) => server.once('exit', r));
+    server = null;
+    report.offline = await load(address, 'offline');
+    await sleep(1000);
+    await shot('12-offline-splash', 'the server stopped: the page starts from its service worker');
+    check(report.offline.networkBytes === 0 || report.offline.files.every((f) => f.fromServiceWorker),
+          'offline, every file came from the service worker');
+  } finally {
+    report.console = consoleLines;
+    fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));
+    await browser.close();
+    if (server) server.kill();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().then(() => {
+  console.log(`web test: every check held; screenshots and report.json in ${path.relative(process.cwd(), outDir)}`);
+}, (e) => {
+  console.error(`web test: ${e.message}`);
+  const lines = consoleLines.slice(-40);
+  if (lines.length) console.error('the page\'s last console lines:\n  ' + lines.join('\n  '));
+  process.exit(1);
+});
