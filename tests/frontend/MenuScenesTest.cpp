@@ -233,7 +233,7 @@ TEST_F(MenuScenesTest, AStarEarnedInLevelOneShowsOnTheBoard) {
 TEST_F(MenuScenesTest, EveryControlIsLargeEnoughAndOnTheScreen) {
     const struct { int w, h; } sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
     for (const auto& s : sizes) {
-        for (const char* scene : {"Title", "Job Board"}) {
+        for (const char* scene : {"Title", "Job Board", "Puzzle Time"}) {
             SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" +
                          std::to_string(s.h));
             start(s.w, s.h, scene);

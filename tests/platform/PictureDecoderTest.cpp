@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/Log.h"
@@ -15,75 +13,41 @@
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "support/Headless.h"
+#include "support/PictureBytes.h"
 
 namespace {
 
 using platform::PictureDecoder;
-using Bytes = std::vector<std::uint8_t>;
-
-void put32(Bytes& b, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
-    std::uint32_t c = 0xffffffffu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return c ^ 0xffffffffu;
-}
-
-void chunk(Bytes& b, const char* type, const Bytes& data) {
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = b.size();
-    b.insert(b.end(), type, type + 4);
-    b.insert(b.end(), data.begin(), data.end());
-    put32(b, crc32(&b[start], b.size() - start));
-}
-
-// A valid little PNG header claiming width x height (RGBA, 8 bits), with a few bytes of
-// image data and the end: about a hundred bytes in all, as the hostile file was.
-Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
-    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    Bytes ihdr;
-    put32(ihdr, width);
-    put32(ihdr, height);
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
-    chunk(b, "IHDR", ihdr);
-    chunk(b, "IDAT", {0x78, 0x9c, 0x63, 0x60, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01});
-    chunk(b, "IEND", {});
-    return b;
-}
+using testing_support::Bytes;
+using testing_support::encodedPicture;
+using testing_support::pngClaiming;
+using testing_support::put32;
 
 // A JPEG start with an application segment, then a frame header claiming the size.
 Bytes jpegClaiming(std::uint16_t width, std::uint16_t height) {
-    Bytes b = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x04, 'J', 'F'};
-    b.insert(b.end(), {0xff, 0xc0, 0x00, 0x0b, 0x08, static_cast<std::uint8_t>(height >> 8),
-                       static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
-                       static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00});
-    b.insert(b.end(), {0xff, 0xd9});
+    // One list, not appended pieces: GCC 12 at -O3 takes an insert into the 8-byte start
+    // for a write past its end.
+    const auto byte = [](unsigned v) { return static_cast<std::uint8_t>(v); };
+    Bytes b = {0xff,         0xd8,
+               0xff,         0xe0,
+               0x00,         0x04,
+               'J',          'F',
+               0xff,         0xc0,
+               0x00,         0x0b,
+               0x08,         byte(height >> 8u),
+               byte(height), byte(width >> 8u),
+               byte(width),  0x01,
+               0x01,         0x11,
+               0x00,         0xff,
+               0xd9};
     return b;
-}
-
-// A real picture of w x h, encoded by SDL_image as PNG or JPEG.
-Bytes encoded(int w, int h, bool jpeg) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
-    testing_support::TempDir dir;
-    const std::string file = dir.str() + (jpeg ? "/p.jpg" : "/p.png");
-    const int rc = jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) return {};
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
 
 TEST(PictureDecoder, DecodesPngAndJpegWithinTheBounds) {
     for (bool jpeg : {false, true}) {
-        const Bytes bytes = encoded(40, 24, jpeg);
+        const Bytes bytes = encodedPicture(40, 24, jpeg);
         ASSERT_FALSE(bytes.empty()) << IMG_GetError();
         std::string error;
         auto header = PictureDecoder::readHeader(bytes, error);
@@ -101,7 +65,7 @@ TEST(PictureDecoder, DecodesPngAndJpegWithinTheBounds) {
 }
 
 TEST(PictureDecoder, RefusesWhatItShouldNotDecode) {
-    Bytes cut = encoded(40, 24, false);
+    Bytes cut = encodedPicture(40, 24, false);
     cut.resize(cut.size() / 2);
     const Bytes bmp = {'B', 'M', 0x3a, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0};
     // What the fuzzer found: a chunk of 256 MB in a file of a few hundred bytes kept libpng
@@ -156,7 +120,7 @@ TEST(PictureDecoder, TheRendererRefusesAPictureBombFromAFileOrFromBytes) {
     EXPECT_EQ(size.x, 0);
     EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "60000 x 60000"));
     EXPECT_FALSE(renderer.addPicture("downloaded", bomb.data(), bomb.size()));
-    const Bytes good = encoded(16, 8, false);
+    const Bytes good = encodedPicture(16, 8, false);
     EXPECT_TRUE(renderer.addPicture("downloaded", good.data(), good.size()));
     size = renderer.pictureSize("downloaded");
     EXPECT_EQ(size.x, 16);

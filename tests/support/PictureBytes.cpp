@@ -9,11 +9,12 @@
 #include "support/Headless.h"
 
 namespace testing_support {
-namespace {
 
 void put32(Bytes& b, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
 }
+
+namespace {
 
 std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     std::uint32_t c = 0xffffffffu;

@@ -21,10 +21,13 @@ GAME = "@GameManager"
 # The puzzle buttons' strip: canvas units from the left edge, below the back button.
 STRIP_X = 150
 STRIP_WIDTH = 250
-STRIP_TOP = 230      # from the top
-STRIP_BOTTOM = 20    # from the bottom
-BUTTON = (210, 148)
-BUTTON_GAP = 14
+# All five buttons fit on a 20:9 phone's shorter canvas (966 units high) as well: the strip
+# holds 10 + 5 x 146 = 740 of its 749 there, so no button is cut off at the bottom; a still
+# wider screen scrolls.
+STRIP_TOP = 205      # from the top: just below the back button
+STRIP_BOTTOM = 12    # from the bottom
+BUTTON = (210, 136)
+BUTTON_GAP = 10
 BACK = (110, -110)       # from the top-left corner
 START_OVER = (-110, -110)  # from the top-right corner
 CORNER_BUTTON = 170
@@ -94,7 +97,7 @@ def puzzle_buttons():
             ui_image(color="#ffffff", raycast=True, corner=34, outline=8),
             button([call(GAME, "GameManager", "ChangePuzzle", i)]),
             {"class": "Animator", "controller": "Animations/UI/PuzzleButton.json"},
-        ], [obj("Picture", [ui_rect(size=(BUTTON[0] - 30, (BUTTON[0] - 30) * 0.75)), picture(pic, preserve=True)])]))
+        ], [obj("Picture", [ui_rect(size=(BUTTON[0] - 30, BUTTON[1] - 16)), picture(pic, preserve=True)])]))
     height = BUTTON_GAP + len(buttons) * (BUTTON[1] + BUTTON_GAP)
     return obj("Puzzles", [
         ui_rect((0, 0), (STRIP_X, (STRIP_BOTTOM - STRIP_TOP) / 2), (STRIP_WIDTH, -(STRIP_TOP + STRIP_BOTTOM)),
