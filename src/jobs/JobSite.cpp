@@ -44,6 +44,7 @@ WHEELWISE_REGISTER(JobSite) {
     f.field("siteCompleteEnable", &JobSite::siteCompleteEnable);
     f.field("siteCompleteDisable", &JobSite::siteCompleteDisable);
     f.field("garbageTruckJobText", &JobSite::garbageTruckJobText);
+    f.field("levelDoneText", &JobSite::levelDoneText);
     f.field("cameraFocus", &JobSite::cameraFocus);
     f.field("pauseButton", &JobSite::pauseButton);
     f.field("missions", &JobSite::missions);
@@ -334,6 +335,15 @@ platform::Sequence JobSite::resetPause() {
 platform::Sequence JobSite::lastCompleteWait() {
     co_await platform::seconds(5.0);
     startVehicleDone();
+    if (!levelDoneText) co_return;
+    // The vehicle's own line first (a line without a clip stays 2 s), then the level's.
+    double vehicleLine = 0;
+    platform::Object* vehicle = playerVehicle();
+    auto* car = vehicle ? vehicle->getComponent<CarController2D>() : nullptr;
+    if (NewTextBoxMessage* done = car ? car->vehicleDone.get() : nullptr)
+        vehicleLine = done->voToPlay ? done->voToPlay->length() : 2.0;
+    co_await platform::seconds(vehicleLine + 1.0);
+    if (NewTextBoxMessage* level = levelDoneText.get()) level->StartTextBox();
 }
 
 // --- the player's controls ---------------------------------------------------------------

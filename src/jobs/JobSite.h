@@ -40,6 +40,9 @@ public:
     std::vector<platform::Ref<platform::Object>> dropZoneDesign;
     platform::Ref<platform::Object> siteCompleteFlag, siteCompleteEnable, siteCompleteDisable;
     platform::Ref<NewTextBoxMessage> garbageTruckJobText;
+    // The level's own "all done" line (optional): said after the vehicle's line when this site
+    // finishes the level's last job.
+    platform::Ref<NewTextBoxMessage> levelDoneText;
     platform::Ref<FollowPlayer> cameraFocus;
     platform::Ref<platform::UIButton> pauseButton;
     std::vector<platform::Ref<SiteMission>> missions;  // the jobs still to do, in order

@@ -55,6 +55,10 @@ struct DrawItem {
     // Screen items: screen pixels per canvas pixel (the canvas's scale); 0 takes the scale of
     // the first active Canvas, or 1 without one.
     float screenScale = 0;
+    // What the item comes from (its Drawable or UI graphic), set by the renderer and the UI:
+    // the items of one source that stay the same from frame to frame are drawn once into a
+    // texture and copied from there (see BakedDrawings.h). nullptr: always drawn afresh.
+    const void* bakeKey = nullptr;
 };
 
 class DrawList {

@@ -120,12 +120,20 @@ Renderer::Renderer(Engine& engine, RenderSettings settings, std::unique_ptr<Rend
     textures_ = std::make_unique<TextureCache>(target_->renderer(), engine_.config().contentDir);
     fonts_ = std::make_unique<FontCache>(FontCache::defaultFontCandidates(settings_.font));
     splitOpaque_ = target_->software();
+    bakes_ = std::make_unique<BakedDrawings>(target_->renderer());
+    baking_ = target_->software();
+}
+
+void Renderer::setBaking(bool on) {
+    baking_ = on;
+    if (!on) bakes_->clear();
 }
 
 Renderer::~Renderer() {
     // Textures belong to the SDL renderer: free them before it goes.
     for (Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
     stretched_.clear();
+    bakes_.reset();
     layouts_.clear();
     fittedSizes_.clear();
     fonts_.reset();
@@ -225,6 +233,7 @@ void Renderer::rebaseIfMovedOutside(const Object& o) {
 
 void Renderer::sceneLoaded() {
     poses_.clear();
+    bakes_->clear();
 }
 
 // --- collecting ---------------------------------------------------------------------------------
@@ -280,6 +289,7 @@ void Renderer::collect() {
         }
         for (std::size_t i = first; i < items.size(); ++i) {
             DrawItem& it = items[i];
+            it.bakeKey = d;
             it.fill = multiply(it.fill, d->color);
             it.outline = multiply(it.outline, d->color);
             if (correct && it.space == DrawSpace::World) transformItem(it, correction);
@@ -359,19 +369,34 @@ void Renderer::render() {
     target_->clear(clearColor_);
     const float screenDefault = defaultScreenScale();
     const Affine2 screenFlip{1, 0, 0, -1, 0, static_cast<float>(h)};
-    for (std::uint32_t i : order_) {
-        const DrawItem& item = list_.items()[i];
-        if (item.space == DrawSpace::World) {
-            if (!haveCamera_) continue;
-            setClip(nullptr, 1);
-            renderItem(item, worldToPixels_, pixelsPerUnit_);
-        } else {
-            const float s = item.screenScale > 0 ? item.screenScale : screenDefault;
-            setClip(item.hasClip ? &item : nullptr, s);
-            renderItem(item, screenFlip * Affine2{s, 0, 0, s, 0, 0}, s);
+    bakesThisFrame_ = 0;
+    bakedPixelsThisFrame_ = 0;
+    const auto& items = list_.items();
+    for (std::size_t k = 0; k < order_.size();) {
+        const DrawItem& first = items[order_[k]];
+        // The items of one source follow each other in the drawing order.
+        std::size_t end = k + 1;
+        if (first.bakeKey)
+            while (end < order_.size() && items[order_[end]].bakeKey == first.bakeKey) ++end;
+        Affine2 m = worldToPixels_;
+        float s = pixelsPerUnit_;
+        if (first.space == DrawSpace::Screen) {
+            s = first.screenScale > 0 ? first.screenScale : screenDefault;
+            m = screenFlip * Affine2{s, 0, 0, s, 0, 0};
         }
-        ++stats_.items;
+        const bool draw = first.space == DrawSpace::Screen || haveCamera_;
+        if (draw && !(baking_ && first.bakeKey &&
+                      drawBaked(k, end, m, s, first.hasClip ? &first : nullptr))) {
+            for (std::size_t j = k; j < end; ++j) {
+                const DrawItem& item = items[order_[j]];
+                setClip(item.space == DrawSpace::Screen && item.hasClip ? &item : nullptr, s);
+                renderItem(item, m, s);
+            }
+        }
+        if (draw) stats_.items += end - k;
+        k = end;
     }
+    if (baking_ && frame_ % 30 == 0) bakes_->trim(frame_);
     flush();
     setClip(nullptr, 1);
     flush();

@@ -28,6 +28,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BakedDrawings.h"
 #include "DrawList.h"
 #include "EngineModule.h"
 #include "Handle.h"
@@ -105,6 +106,12 @@ public:
     // Where an object is drawn this frame (its world matrix, or the interpolated one).
     [[nodiscard]] Affine2 drawnMatrix(const Object& object) const;
     void setInterpolation(bool on) noexcept { interpolate_ = on; }
+
+    // --- baked drawings ----------------------------------------------------------------------
+    // Drawings that stay the same are drawn once into a texture and copied from there (see
+    // BakedDrawings.h). On by default in SDL's software renderer, where triangles are dear.
+    void setBaking(bool on);
+    [[nodiscard]] bool baking() const noexcept { return baking_; }
     [[nodiscard]] bool interpolation() const noexcept { return interpolate_; }
 
     // --- pictures and text ---------------------------------------------------------------------
@@ -123,6 +130,8 @@ public:
     struct Stats {
         std::size_t items = 0, triangles = 0, batches = 0;
         std::size_t triangulations = 0;  // non-convex outlines triangulated afresh this frame
+        std::size_t baked = 0;           // drawings copied from their baked texture
+        std::size_t bakes = 0;           // drawings baked this frame
     };
     [[nodiscard]] const Stats& stats() const noexcept { return stats_; }
     // The last frame's items in drawing order.
@@ -158,6 +167,12 @@ private:
     void rebaseIfMovedOutside(const Object& o);
     void render();
     void renderItem(const DrawItem& item, const Affine2& toPixels, float scale);
+    // Draws the items [first, end) of the drawing order (one source's) from their baked
+    // texture, baking it first where due; false when they must be drawn as they are.
+    bool drawBaked(std::size_t first, std::size_t end, const Affine2& toPixels, float scale,
+                   const DrawItem* clip);
+    bool bake(BakedDrawings::Entry& e, std::size_t first, std::size_t end, const Affine2& toPixels,
+              float scale, Vec2 ref, Vec2 bbMin, Vec2 bbMax);
     // `triangles`: indices into px made beforehand (px then has no repeated points), or into
     // `fillPx` when given.
     void fillPath(std::vector<Vec2>& px, Color fill, Color outline, float outlinePx,
@@ -230,6 +245,12 @@ private:
     std::vector<Vec2> scratchA_, scratchB_, scratchC_, fillScratch_, placedFill_;
     std::vector<std::uint32_t> indices_;
     Stats stats_;
+
+    bool baking_ = false;
+    std::unique_ptr<BakedDrawings> bakes_;
+    std::vector<float> bakeShape_;
+    std::size_t bakesThisFrame_ = 0;
+    std::int64_t bakedPixelsThisFrame_ = 0;
 };
 
 }  // namespace platform

@@ -23,6 +23,11 @@ UIBox intersect(const UIBox& a, const UIBox& b) {
     return r;
 }
 
+// The scale a control is drawn at: 1, or smaller while its press animation plays.
+float drawnScale(const Selectable& s) {
+    return 1 + (s.pressedScale - 1) * s.pressAmount();
+}
+
 }  // namespace
 
 UISystem::UISystem(Engine& engine) : engine_(engine) {}
@@ -33,48 +38,129 @@ UISystem::~UISystem() {
 
 // --- layout -------------------------------------------------------------------------------------
 
-void UISystem::layout(bool forDrawing) {
+std::uint64_t UISystem::membershipVersion() const {
+    // Every one of these lists grows its version when a member comes, goes or is destroyed
+    // (also when an object of the tree is switched on or off): summed, any change shows.
+    return engine_.enabled<UIRect>().version() + engine_.enabled<UIGraphic>().version() +
+           engine_.enabled<UIPanelGroup>().version() + engine_.enabled<Selectable>().version() +
+           engine_.enabled<Canvas>().version() + engine_.enabled<UIScrollArea>().version();
+}
+
+bool UISystem::layoutHolds() const {
+    if (!laidOut_ || membershipVersion() != laidOutVersion_) return false;
+    // Membership is unchanged, so every object and component kept below is still alive.
+    std::size_t roots = 0;
+    for (const Canvas* c : engine_.enabled<Canvas>()) {
+        if (!c->isRoot()) continue;
+        if (roots >= canvases_.size()) return false;
+        const CanvasState& k = canvases_[roots++];
+        if (k.canvas != c || k.scale != c->scaleFactor() || k.size != c->size() ||
+            k.order != c->sortingOrder)
+            return false;
+    }
+    if (roots != canvases_.size()) return false;
+    std::size_t clips = 0;
+    for (UIScrollArea* a : engine_.enabled<UIScrollArea>()) {
+        const UIRect* v = a->viewportRect();
+        if (!v) continue;
+        if (clips >= clipObjects_.size() || clipObjects_[clips++] != &v->object()) return false;
+    }
+    if (clips != clipObjects_.size()) return false;
+    for (const GroupState& g : groups_)
+        if (g.alpha != g.group->alpha || g.blocks != g.group->blocksTouches ||
+            g.ignoreParent != g.group->ignoreParentGroups)
+            return false;
+    for (const Node& n : nodes_) {
+        if (n.object->chainVersion() != n.chain || n.object->parent() != n.parent) return false;
+        if (const UIRect* r = n.rect)
+            if (r->anchorMin != n.rectFields[0] || r->anchorMax != n.rectFields[1] ||
+                r->pivot != n.rectFields[2] || r->anchoredPosition != n.rectFields[3] ||
+                r->sizeDelta != n.rectFields[4])
+                return false;
+        if (n.selectable && drawnScale(*n.selectable) != n.press) return false;
+    }
+    return true;
+}
+
+void UISystem::ensureLayout() {
+    if (!layoutHolds()) layout();
+}
+
+void UISystem::layout() {
     nodes_.clear();
+    groups_.clear();
+    graphics_.clear();
+    canvases_.clear();
     clipObjects_.clear();
     for (UIScrollArea* s : engine_.enabled<UIScrollArea>())
         if (const UIRect* v = s->viewportRect()) clipObjects_.push_back(&v->object());
-    for (Canvas* c : Canvas::roots(engine_))
-        visit(c->object(), UIRect::canvasFrame(*c), WalkState{}, c->scaleFactor(), c->sortingOrder,
-              forDrawing, true);
+    for (const Canvas* c : engine_.enabled<Canvas>())
+        if (c->isRoot()) canvases_.push_back({c, c->scaleFactor(), c->size(), c->sortingOrder});
+    for (Canvas* c : Canvas::roots(engine_)) {
+        const UIFrame f = UIRect::canvasFrame(*c);
+        visit(c->object(), f, f, WalkState{}, c->scaleFactor(), c->sortingOrder, true);
+    }
+    laidOut_ = true;
+    laidOutVersion_ = membershipVersion();
+    ++layouts_;
 }
 
-void UISystem::visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer,
-                     bool forDrawing, bool isRoot) {
+void UISystem::visit(Object& o, const UIFrame& parent, const UIFrame& parentDrawn, WalkState st,
+                     float scale, int layer, bool isRoot) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
-    UIFrame f = parent;
-    if (!isRoot) {
-        if (const UIRect* r = o.getComponent<UIRect>(); r && r->isActiveAndEnabled()) {
-            float extra = 1;
-            if (forDrawing)
-                if (const Selectable* s = o.getComponent<Selectable>())
-                    extra = 1 + (s->pressedScale - 1) * s->pressAmount();
-            f = r->frameIn(parent, extra);
-        }
-    }
-    for (const UIPanelGroup* g : o.getComponents<UIPanelGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        if (g->ignoreParentGroups) {
-            st.alpha = g->alpha;
-            st.blocks = g->blocksTouches;
-        } else {
-            st.alpha *= g->alpha;
-            st.blocks = st.blocks && g->blocksTouches;
-        }
-    }
     Node n;
     n.object = &o;
-    n.frame = f;
+    n.parent = o.parent();
+    n.chain = o.chainVersion();
+    n.firstGroup = static_cast<std::uint32_t>(groups_.size());
+    n.firstGraphic = static_cast<std::uint32_t>(graphics_.size());
+    for (const auto& c : o.components()) {
+        Component* k = c.get();
+        if (!k->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<const UIRect*>(k); r && !n.rect) {
+            n.rect = r;
+        } else if (auto* g = dynamic_cast<const UIPanelGroup*>(k)) {
+            groups_.push_back({g, g->alpha, g->blocksTouches, g->ignoreParentGroups});
+            if (g->ignoreParentGroups) {
+                st.alpha = g->alpha;
+                st.blocks = g->blocksTouches;
+            } else {
+                st.alpha *= g->alpha;
+                st.blocks = st.blocks && g->blocksTouches;
+            }
+        }
+        if (auto* gr = dynamic_cast<UIGraphic*>(k)) graphics_.push_back(gr);
+        if (auto* sel = dynamic_cast<const Selectable*>(k); sel && !n.selectable) {
+            n.selectable = sel;
+            n.press = drawnScale(*sel);
+        }
+    }
+    n.groupCount = static_cast<std::uint32_t>(groups_.size()) - n.firstGroup;
+    n.graphicCount = static_cast<std::uint32_t>(graphics_.size()) - n.firstGraphic;
+    if (isRoot) n.rect = nullptr;  // a root canvas fills the screen whatever its rectangle says
+    n.frame = parent;
+    n.drawFrame = parentDrawn;
+    if (n.rect) {
+        const UIRect& r = *n.rect;
+        n.rectFields[0] = r.anchorMin;
+        n.rectFields[1] = r.anchorMax;
+        n.rectFields[2] = r.pivot;
+        n.rectFields[3] = r.anchoredPosition;
+        n.rectFields[4] = r.sizeDelta;
+        n.frame = r.frameIn(parent);
+        const float extra = n.selectable ? n.press : 1;
+        st.pressed = st.pressed || extra != 1;
+        n.drawFrame = st.pressed ? r.frameIn(parentDrawn, extra) : n.frame;
+    } else if (!st.pressed) {
+        n.drawFrame = n.frame;
+    }
     n.alpha = clamp01(st.alpha);
     n.scale = scale;
     n.blocks = st.blocks;
     n.clipped = st.clipped;
     n.clip = st.clip;
     n.layer = layer;
+    const UIFrame f = n.frame, drawn = n.drawFrame;
     nodes_.push_back(n);
     if (std::find(clipObjects_.begin(), clipObjects_.end(), &o) != clipObjects_.end()) {
         const UIBox b = f.canvasBounds();
@@ -83,7 +169,7 @@ void UISystem::visit(Object& o, const UIFrame& parent, WalkState st, float scale
     }
     for (Object* child : o.children()) {
         // A canvas inside a canvas is an element of the outer one.
-        visit(*child, f, st, scale, layer, forDrawing, false);
+        visit(*child, f, drawn, st, scale, layer, false);
     }
 }
 
@@ -92,8 +178,8 @@ const UISystem::Node* UISystem::hit(Vec2 screen) const {
         const Node& n = *it;
         if (!n.blocks) continue;
         bool target = false;
-        for (const UIGraphic* g : n.object->getComponents<UIGraphic>())
-            if (g->raycastTarget && g->isActiveAndEnabled()) target = true;
+        for (std::uint32_t i = 0; i < n.graphicCount; ++i)
+            if (graphics_[n.firstGraphic + i]->raycastTarget) target = true;
         if (!target) continue;
         const Vec2 p = screen / n.scale;
         if (n.clipped && !n.clip.contains(p)) continue;
@@ -121,7 +207,7 @@ UIScrollArea* UISystem::scrollAreaFor(Object* o) const {
 }
 
 Object* UISystem::targetAt(Vec2 screen) {
-    layout(false);
+    ensureLayout();
     const Node* n = hit(screen);
     return n ? n->object : nullptr;
 }
@@ -129,7 +215,7 @@ Object* UISystem::targetAt(Vec2 screen) {
 // --- the pointer phase --------------------------------------------------------------------------
 
 void UISystem::pointerPhase() {
-    layout(false);
+    ensureLayout();
     handlePointer();
     handleKeys();
 }
@@ -292,6 +378,11 @@ void UISystem::sceneUnloading() {
     scroll_.reset();
     scrolling_ = pressOnUI_ = false;
     nodes_.clear();
+    groups_.clear();
+    graphics_.clear();
+    canvases_.clear();
+    clipObjects_.clear();
+    laidOut_ = false;
 }
 
 // --- drawing ------------------------------------------------------------------------------------
@@ -311,22 +402,23 @@ void UISystem::refreshControls() {
 
 void UISystem::submitScreenItems(DrawList& out) {
     refreshControls();
-    layout(true);
+    ensureLayout();
     const Node* focusNode = nullptr;
     const Selectable* focus = focused_.get();
     for (const Node& n : nodes_) {
         if (focus && &focus->object() == n.object) focusNode = &n;
-        for (UIGraphic* g : n.object->getComponents<UIGraphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        for (std::uint32_t gi = 0; gi < n.graphicCount; ++gi) {
+            UIGraphic* g = graphics_[n.firstGraphic + gi];
             const std::size_t first = out.items().size();
             out.begin(n.layer, 0, DrawSpace::Screen);
             UIDrawContext ctx;
-            ctx.frame = n.frame;
+            ctx.frame = n.drawFrame;
             ctx.alpha = n.alpha;
-            ctx.scale = std::fabs(n.frame.toCanvas.scale().y);
+            ctx.scale = std::fabs(n.drawFrame.toCanvas.scale().y);
             g->drawUI(out, ctx);
             auto& items = out.items();
             for (std::size_t i = first; i < items.size(); ++i) {
+                items[i].bakeKey = g;
                 items[i].screenScale = n.scale;
                 items[i].hasClip = n.clipped;
                 items[i].clipMin = n.clip.min;
@@ -338,7 +430,7 @@ void UISystem::submitScreenItems(DrawList& out) {
     // which control Enter would press.
     if (focusNode && focusByKeys_ && focusRingWidth > 0 && focus->isInteractable() &&
         focusNode->alpha > 0) {
-        const UIFrame& f = focusNode->frame;
+        const UIFrame& f = focusNode->drawFrame;
         // Clear of the control's own outline, the band's middle this far outside it.
         const float pad = focusRingWidth * 0.5f + focusRingEdge + 3;
         const Vec2 size = f.rect.size() + Vec2{2 * pad, 2 * pad};

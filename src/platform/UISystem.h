@@ -15,9 +15,15 @@
 // (click, toggle, start/end text editing); with no focus, an arrow focuses the first control.
 // Text editing: the window's typed text goes to typeText / eraseCharacter.
 //
-// Cost per frame: one walk of the UI trees for the pointer and one for drawing (the drawing's
-// layout cannot stand in for the pointer's: scene code changes layout fields between the two);
-// canvases, scroll areas and controls come from the engine's lists, not a walk of the scene.
+// Layout: one layout serves the pointer and the drawing, and is made again only when something
+// it was made from changed — a UI component switched on, off, added or destroyed (the engine's
+// lists of enabled components), an object of the tree moved, turned, scaled or given another
+// parent, a UIRect's or panel group's fields, a control's press animation, a canvas's scale
+// (the screen size) or order, a scroll area's viewport. Scene code may change any of these
+// between the pointer phase and the drawing: the drawing then lays out again, so the pointer
+// and the picture always see the layout of their moment.
+// Cost per frame with nothing changed: a check of each laid-out element (no casts, no walk of
+// the scene); canvases, scroll areas and controls come from the engine's lists.
 #pragma once
 
 #include <functional>
@@ -36,6 +42,8 @@ class Canvas;
 class Engine;
 class Object;
 class Selectable;
+class UIGraphic;
+class UIPanelGroup;
 class UIScrollArea;
 class UITextInput;
 
@@ -75,6 +83,8 @@ public:
     void scrollWheel(Vec2 steps) { pendingWheel_ += steps; }
 
     // --- queries -------------------------------------------------------------------------------
+    // Layouts made so far (one whenever what the last one was made from changed).
+    [[nodiscard]] std::uint64_t layouts() const noexcept { return layouts_; }
     // The object of the topmost pointer target at a screen point (origin bottom left), or
     // nullptr. Lays the UI out afresh.
     [[nodiscard]] Object* targetAt(Vec2 screen);
@@ -82,23 +92,49 @@ public:
 private:
     struct Node {
         Object* object = nullptr;
-        UIFrame frame;
+        UIFrame frame;      // for the pointer
+        UIFrame drawFrame;  // as drawn: with the press animation of the controls above
         float alpha = 1;
         float scale = 1;  // screen pixels per canvas unit
         bool blocks = true;
         bool clipped = false;
         UIBox clip;  // canvas units
         int layer = 0;
+        // What the layout was made from, to tell whether it still holds.
+        const Object* parent = nullptr;
+        std::uint64_t chain = 0;
+        const UIRect* rect = nullptr;
+        Vec2 rectFields[5]{};
+        const Selectable* selectable = nullptr;
+        float press = 0;
+        std::uint32_t firstGroup = 0, groupCount = 0;      // into groups_
+        std::uint32_t firstGraphic = 0, graphicCount = 0;  // into graphics_
+    };
+    struct GroupState {
+        const UIPanelGroup* group;
+        float alpha;
+        bool blocks, ignoreParent;
+    };
+    struct CanvasState {
+        const Canvas* canvas;
+        float scale;
+        Vec2 size;
+        int order;
     };
     struct WalkState {
         float alpha = 1;
         bool blocks = true;
         bool clipped = false;
+        bool pressed = false;  // a control above is drawn pressed
         UIBox clip;
     };
-    void layout(bool forDrawing);
-    void visit(Object& o, const UIFrame& parent, WalkState st, float scale, int layer,
-               bool forDrawing, bool isRoot);
+    // Lays the UI out unless the last layout still holds.
+    void ensureLayout();
+    [[nodiscard]] bool layoutHolds() const;
+    void layout();
+    void visit(Object& o, const UIFrame& parent, const UIFrame& parentDrawn, WalkState st,
+               float scale, int layer, bool isRoot);
+    [[nodiscard]] std::uint64_t membershipVersion() const;
     [[nodiscard]] const Node* hit(Vec2 screen) const;
     [[nodiscard]] Selectable* controlFor(Object* o) const;
     [[nodiscard]] UIScrollArea* scrollAreaFor(Object* o) const;
@@ -108,7 +144,13 @@ private:
 
     Engine& engine_;
     std::vector<Node> nodes_;
+    std::vector<GroupState> groups_;
+    std::vector<UIGraphic*> graphics_;
+    std::vector<CanvasState> canvases_;
     std::vector<const Object*> clipObjects_;
+    bool laidOut_ = false;
+    std::uint64_t layouts_ = 0;
+    std::uint64_t laidOutVersion_ = 0;
     Ref<Selectable> focused_, pressed_, hovered_;
     Ref<UIScrollArea> scroll_;
     Ref<UITextInput> editing_;

@@ -145,6 +145,26 @@ TEST_F(JobSiteTest, TheLastJobOfTheLevelStartsTheDoneLineAtFiveSeconds) {
     EXPECT_EQ(speakingKey(), "zv_done");
 }
 
+TEST_F(JobSiteTest, TheLevelsOwnDoneLineFollowsTheVehiclesLine) {
+    Game::current->userA.lvl1Total = 15;
+    load();
+    auto* line = h->createObject("LevelDone").addComponent<NewTextBoxMessage>();
+    line->textBox = obj("Box").getComponent<NewTextBox>();
+    line->enterText = "zv_level1_done";
+    site().levelDoneText = line;
+    jobA().JobDone(nullptr);
+    runUntil(0, 7);
+    const double t0 = h->clock().time();
+    jobB().JobDone(nullptr);
+    runUntil(t0, 5.05);
+    EXPECT_EQ(speakingKey(), "zv_done") << "the vehicle's line comes first";
+    // Its line has no clip, so 2 s are allowed for it, then a second's pause, then the level's.
+    runUntil(t0, 7.9);
+    EXPECT_NE(speakingKey(), "zv_level1_done");
+    runUntil(t0, 8.1);
+    EXPECT_EQ(speakingKey(), "zv_level1_done");
+}
+
 TEST_F(JobSiteTest, AfterTheLastJobALateReportCountsNothing) {
     load();
     jobA().JobDone(nullptr);

@@ -17,3 +17,6 @@ CAN = 18           # trash cans, and the garbage truck's reach that finds them (
 FIRE = 19          # fires: met by nothing, hit only by the hose's water (a particle ray)
 TREE = 20          # standing trees: logs pass them, so a cut tree's logs pushed on never wedge
                    # the bulldozer's saw off the next trunk
+BUILDING = 22      # things standing by the road (an old building, a broken-down cart): met only by
+                   # the ground, tow hooks and wrecking balls (15) and each other, so the road runs
+                   # past in front of them

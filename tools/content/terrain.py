@@ -186,10 +186,20 @@ class Course:
             out += passages.place(self, row, refs)
         return out
 
-    def pond(self, w):
+    def water_span(self, name):
+        """(from, to, the dip's bottom, the water's surface) of the course's water called `name`."""
+        for w in self.water:
+            if w["name"] == name:
+                return self._span(w)
+        raise KeyError(f"the course has no water called {name}")
+
+    def _span(self, w):
         a, b = w["from"], w["to"]
         bottom = min(self.height(x / 2) for x in range(int(a * 2), int(b * 2)))
-        level = round(self.height(a + 0.25 * (b - a)) + 0.15, 3)
+        return a, b, bottom, round(self.height(a + 0.25 * (b - a)) + 0.15, 3)
+
+    def pond(self, w):
+        a, b, bottom, level = self._span(w)
         h = level - bottom + 0.2
         mid = round((a + b) / 2, 3)
         inner = (b - a) * 0.52

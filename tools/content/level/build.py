@@ -72,6 +72,14 @@ class Level:
                 raise KeyError(f"job {row['job']}: no site {row['site']!r} in level {self.number}")
             jobs.build(self, self.sites[row["site"]], row)
         site_objects = [site_object(s, f"@{first}/Controls/ActionButton") for s in self.sites.values()]
+        # The level's "all done" line ("talk": {"done": key}): the site that finishes the level
+        # says it after the vehicle's own line.
+        if d.get("talk", {}).get("done"):
+            for o in site_objects:
+                for c in o.get("components", []):
+                    if c.get("class") == "JobSite":
+                        c["levelDoneText"] = "@Talk/LevelDoneLine"
+
         course = self.course
         back = scenery.scenery(course, d.get("scenery", {}), course.start, f"@{first}/Body",
                                camera.weather(d.get("weather", {})))

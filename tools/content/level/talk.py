@@ -30,7 +30,7 @@ def message(name, key, priority=1, hide=2.5, voiced=True, **keys):
 
 def talk(level, data, vehicles):
     """Lines that belong to no job: the vehicles' own, the level's welcome ("intro": {"key",
-    "at", "width"}, optional), the remarks, the drive hints on the way (trigger areas added to
+    "at", "width"}, optional) and its "all done" line ("done": key, optional), the remarks, the drive hints on the way (trigger areas added to
     the level's objects)."""
     n = level.number
     kids = [message(f"{v['short']}Intro", f"zv_vehicle_{v['short']}_intro", priority=2, hide=1.5) for v in vehicles]
@@ -38,6 +38,10 @@ def talk(level, data, vehicles):
     # level's last job): so the vehicle's own line, not the level's star.
     kids += [message(f"{v['short']}Done", f"zv_vehicle_{v['short']}_done", priority=0, hide=3.0) for v in vehicles]
     kids.append(message("SiteDone", "zv_site_done", priority=1, hide=2.0))
+    # The level's own "all done" line ("done": key, optional), said after the vehicle's line
+    # when the level's last job is done (the sites point at it).
+    if data.get("done"):
+        kids.append(message("LevelDoneLine", data["done"], priority=0, hide=3.0))
     cue_fields = {}
     for field, keys in data.get("remarks", {}).items():
         refs = []

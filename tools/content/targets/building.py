@@ -10,6 +10,7 @@ round it marks every piece hit when the ball swings in; each piece that then lan
 with a crumbling sound and is gone a second later; when the last one has gone the building's
 onCleared runs (a demolition job wires it). Its origin is the middle of its foot."""
 from . import register
+from .. import layers
 from ..palette import OUTLINE
 from ..scene import drawn, obj
 
@@ -48,31 +49,32 @@ def puff():
                          "volume": 0.8}], rays, active=False, position=[0, 0, -0.5])
 
 
-def piece(name, pos, drawing, collider, trigger):
+def piece(name, pos, drawing, collider, trigger, building="OldBuilding"):
     return obj(name, [
         {"class": "Rigidbody2D", "mass": PIECE_MASS, "angularDamping": 0.5},
         collider, trigger,
-        {"class": "BuildingPiece", "bMan": "@OldBuilding", "dustFX": DUST, "vfx": f"@ROOT/{name}/Puff"}],
+        {"class": "BuildingPiece", "bMan": f"@{building}", "dustFX": DUST, "vfx": f"@ROOT/{name}/Puff"}],
         drawing + [puff()], position=[round(pos[0], 3), round(pos[1], 3)])
 
 
-def box_piece(name, pos, drawing):
+def box_piece(name, pos, drawing, building="OldBuilding"):
     return piece(name, pos, drawing, {"class": "BoxCollider2D", "size": [W, H], "friction": 0.7},
-                 {"class": "BoxCollider2D", "isTrigger": True, "size": [W + 0.12, H + 0.12], "density": 0})
+                 {"class": "BoxCollider2D", "isTrigger": True, "size": [W + 0.12, H + 0.12], "density": 0}, building)
 
 
-def roof_piece(name, x, points):
+def roof_piece(name, x, points, building="OldBuilding"):
     d = [drawn("Slates", "polygon", ROOF, points=points, order=3),
          drawn("Edge", "polygon", ROOF_DARK, points=[points[0], points[1], (points[1][0], points[1][1] + 0.12),
                                                      (points[0][0], points[0][1] + 0.12)], order=4, outline=False)]
     grown = [[round(px * 1.08, 3), round(py * 1.08 - 0.02, 3)] for px, py in points]
     return piece(name, (x, SLAB + ROWS * H + 0.02), d,
                  {"class": "PolygonCollider2D", "points": [list(p) for p in points], "friction": 0.7},
-                 {"class": "PolygonCollider2D", "isTrigger": True, "points": grown, "density": 0})
+                 {"class": "PolygonCollider2D", "isTrigger": True, "points": grown, "density": 0}, building)
 
 
 @register("OldBuilding")
-def old_building():
+def old_building(name="OldBuilding", layer=None):
+    """The old building; `layer` puts all of it on a layer of its own (OldHouse)."""
     pieces = []
     n = 0
     for r in range(ROWS):
@@ -80,11 +82,11 @@ def old_building():
             x = (c - (COLS - 1) / 2) * W
             y = SLAB + H / 2 + r * H
             window = r > 0 and c != 1 or (r == 2 and c == 1)
-            pieces.append(box_piece(f"Block{n}", (x, y + 0.005), block_drawing(n, window)))
+            pieces.append(box_piece(f"Block{n}", (x, y + 0.005), block_drawing(n, window), name))
             n += 1
     half = COLS * W / 2
-    pieces.append(roof_piece("RoofLeft", -half / 2, [(-half / 2 - 0.1, 0), (half / 2, 0), (half / 2, 1.0)]))
-    pieces.append(roof_piece("RoofRight", half / 2, [(-half / 2, 0), (half / 2 + 0.1, 0), (-half / 2, 1.0)]))
+    pieces.append(roof_piece("RoofLeft", -half / 2, [(-half / 2 - 0.1, 0), (half / 2, 0), (half / 2, 1.0)], name))
+    pieces.append(roof_piece("RoofRight", half / 2, [(-half / 2, 0), (half / 2 + 0.1, 0), (-half / 2, 1.0)], name))
     w = COLS * W + 0.3
     stones = [drawn(f"Stone{k}", "roundedBox", "#b3b3bd" if k % 2 else "#a3a3ae",
                     (-w / 2 + 0.45 + k * 0.9 + (0.3 if row else 0), -SLAB / 4 + row * SLAB / 2), (0.82, SLAB / 2 - 0.06),
@@ -98,11 +100,23 @@ def old_building():
                [drawn("Moss", "box", "#6cc24a", (0, SLAB / 2 - 0.03), (w - 0.1, 0.06), 4, outline=False)],
                position=[0, SLAB / 2])
     height = SLAB + ROWS * H + 1.2
-    return {"name": "OldBuilding", "components": [
+    root = {"name": name, "components": [
         {"class": "BoxCollider2D", "isTrigger": True, "size": [COLS * W + 0.8, height], "offset": [0, height / 2],
          "density": 0},
         {"class": "BuildingManager", "pieces": [f"@ROOT/{p['name']}" for p in pieces]}],
         "children": [slab] + pieces}
+    if layer is not None:
+        for o in [root, slab] + pieces:
+            o["layer"] = layer
+    return root
+
+
+@register("OldHouse")
+def old_house():
+    """The old building on the layer of buildings that stand by the road (22): only the wrecking
+    ball, the ground and its own pieces meet it, so every other vehicle drives past in front of
+    it (a level's road runs through it) and only the crane's ball knocks it down."""
+    return old_building("OldHouse", layers.BUILDING)
 
 
 @register("BuildingDust")

@@ -1,0 +1,106 @@
+// wheelwise-autopilot: plays Level 2 from a blank save to its star as a child would (see
+// Level2Star.h) on the headless game, and writes every pointer and key event it gave, with its
+// time, as an input script. That script is tests/playthrough/level-2-star.json; make it again
+// when the level changes:
+//
+//   wheelwise-autopilot tests/playthrough/level-2-star.json [LOG]
+//
+// Exit code 0 when the run earned the star (all 17 jobs done and the board reached), 1 when
+// it did not (the script is written anyway, to look at), 2 on a bad call.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Level2Star.h"
+#include "Pilot.h"
+#include "Task.h"
+#include "app/EngineSetup.h"
+#include "parental/ParentalSettings.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ProjectSettings.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
+#include "progress/Game.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: wheelwise-autopilot SCRIPT_OUT [LOG]\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    std::string data = (fs::temp_directory_path() / "wheelwise-autopilot-XXXXXX").string();
+    if (!::mkdtemp(data.data())) return 2;
+    platform::DataFolder::setOverride(data);
+    if (argc == 3) {
+        if (!platform::Log::setFile(argv[2])) return 2;
+        platform::Log::setEnabled(true);
+    }
+
+    bool earned = false;
+    std::string script;
+    {
+        // Set up as `wheelwise --headless` does, so the script plays back the same frames.
+        platform::ProjectSettings settings;
+        std::string error;
+        if (!settings.load(WHEELWISE_SOURCE_CONTENT, error)) {
+            std::fprintf(stderr, "autopilot: %s\n", error.c_str());
+            return 2;
+        }
+        wheelwise::ParentalSettings::load(settings.section("parental"));
+        wheelwise::EngineSetupOptions setup;
+        setup.headless = true;
+        setup.target = platform::RenderTarget::offscreen(1280, 720, error);
+        if (!setup.target) {
+            std::fprintf(stderr, "autopilot: %s\n", error.c_str());
+            return 2;
+        }
+        platform::EngineConfig config;
+        config.contentDir = WHEELWISE_SOURCE_CONTENT;
+        config.headless = true;
+        config.seed = 1;
+        platform::Engine engine(config);
+        engine.input().setScreenSize(1280, 720);
+        const wheelwise::EngineModules modules =
+            wheelwise::installEngineModules(engine, settings, std::move(setup));
+        if (modules.renderer) modules.renderer->setRasterizeOnDemand(true);
+        if (!engine.loadSceneNow(settings.firstScene())) {
+            std::fprintf(stderr, "autopilot: %s\n", engine.lastError().c_str());
+            return 2;
+        }
+        autopilot::Pilot pilot(engine);
+        if (const char* dir = std::getenv("AUTOPILOT_PEEK"); dir && *dir && modules.renderer)
+            pilot.peek = [dir, r = modules.renderer](const std::string& file) {
+                r->saveScreenshot(std::string(dir) + "/" + file);
+            };
+        autopilot::Level2Star plan(engine, pilot);
+        autopilot::Task run = plan.run();
+        autopilot::start(run);
+        // At most an hour of game time.
+        for (long frame = 0; frame < 60L * 3600 && !run.done(); ++frame) {
+            engine.runFrame(1.0 / 60.0);
+            if (engine.fatal() || engine.quitRequested()) break;
+            autopilot::step();
+        }
+        const auto& game = wheelwise::Game::current;
+        earned = run.done() && game && game->userA.lvl2Total >= 17 && game->userA.star2 &&
+                 engine.sceneName() == "Job Board";
+        script = pilot.script();
+    }
+    std::ofstream out(argv[1], std::ios::binary);
+    out << script;
+    if (!out) {
+        std::fprintf(stderr, "autopilot: cannot write %s\n", argv[1]);
+        return 2;
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    std::printf("autopilot: %s; the script is %s\n",
+                earned ? "the star is earned" : "the star was NOT earned", argv[1]);
+    return earned ? 0 : 1;
+}
