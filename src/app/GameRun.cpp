@@ -1,10 +1,12 @@
 #include "app/GameRun.h"
 
 #include <SDL.h>
+#include "app/ScriptLooker.h"
 
 #include <cstdio>
 
 #include "app/ContentLocator.h"
+#include "app/ScriptLooker.h"
 #include "parental/ParentalSettings.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -129,6 +131,11 @@ bool GameRun::start(const Options& options, const char* argv0) {
         engine.input().setSensorReader(
             [w = window_.get()](Vec3& a) { return w->readAccelerometer(a); });
 
+    if (scripted_)
+        script_.setLooker([look = std::make_shared<ScriptLooker>(engine)](const std::string& name) {
+            return (*look)(name);
+        });
+
     const std::string first = options.scene.empty() ? settings.firstScene() : options.scene;
     if (!engine.loadSceneNow(first)) {
         std::fprintf(stderr, "wheelwise: %s\n", engine.lastError().c_str());
@@ -154,8 +161,16 @@ bool GameRun::frame() {
         window_->pumpEvents(engine, modules_.ui);
     }
     bool scriptOver = false;
-    if (scripted_)
+    if (scripted_) {
         scriptOver = script_.feed(engine.clock().unscaledTime(), engine.input(), screenshots_);
+        if (!script_.failure().empty()) {
+            // What the script waited for never came: the run did not go as a child would see it.
+            platform::Log::error("input script: " + script_.failure());
+            std::fprintf(stderr, "wheelwise: input script: %s\n", script_.failure().c_str());
+            exitCode_ = 1;
+            return false;
+        }
+    }
     engine.runFrame(dt);  // the clock limits a long stall to GameClock::kMaxFrameTime
     if (modules_.renderer)
         for (const std::string& file : screenshots_)

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,19 @@ constexpr std::size_t kMaxEvents = 200000;
 constexpr double kDragStep = 1.0 / 30.0;  // moves of a scripted drag, per second of drag
 // Later than any run: a time past this is a mistake (and 1e308 + 0.1 is still 1e308).
 constexpr double kMaxTime = 1e7;
+
+constexpr std::size_t kMaxName = 256;
+constexpr double kTapSeconds = 0.1;  // a finger's tap: down, and up this much later
+constexpr double kMaxWait = 600;     // the longest a script may wait for something
+constexpr double kDefaultWait = 60;
+constexpr float kMaxOffset = 10000;  // pixels from an object a touch may go
+
+bool readName(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return !out.empty() && out.size() <= kMaxName;
+}
 
 bool readPoint(const nlohmann::json& j, const char* key, Vec2& out) {
     auto it = j.find(key);
@@ -42,6 +56,10 @@ bool InputScript::load(const std::string& path, std::string& error) {
 bool InputScript::parse(std::string_view text, const std::string& label, std::string& error) {
     events_.clear();
     next_ = 0;
+    failure_.clear();
+    delay_ = 0;
+    holding_ = false;
+    liftAt_ = -1;
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("events") ||
         !doc["events"].is_array()) {
@@ -68,13 +86,69 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
         };
         const std::string screen =
             std::to_string(screenWidth_) + " x " + std::to_string(screenHeight_);
-        auto point = [&](ScriptEvent::Type kind) {
-            ev.type = kind;
+        // Where a touch goes: a screen point, or where an object shows ("on"), moved by "dx"
+        // and "dy" pixels (found when the event is given).
+        auto where = [&]() {
+            if (e.contains("on")) {
+                if (!readName(e, "on", ev.on))
+                    return fail("\"on\" names an object (1 to 256 characters)");
+                ev.position = {};
+                if ((e.contains("dx") && !jsonFloat(e["dx"], ev.position.x)) ||
+                    (e.contains("dy") && !jsonFloat(e["dy"], ev.position.y)) ||
+                    std::abs(ev.position.x) > kMaxOffset || std::abs(ev.position.y) > kMaxOffset)
+                    return fail("\"dx\" and \"dy\" are pixels, at most 10000 either way");
+                return true;
+            }
             if (!e.contains("x") || !e.contains("y") || !jsonFloat(e["x"], ev.position.x) ||
                 !jsonFloat(e["y"], ev.position.y))
-                return fail("needs \"x\" and \"y\" in screen pixels");
+                return fail("needs \"x\" and \"y\" in screen pixels, or \"on\" an object");
             if (!onScreen(ev.position)) return fail("is off the screen of " + screen + " pixels");
+            return true;
+        };
+        auto point = [&](ScriptEvent::Type kind) {
+            ev.type = kind;
+            if (!where()) return false;
             events_.push_back(ev);
+            return true;
+        };
+        // "until": {"shows": OBJECT, "within": [x0, y0, x1, y1]} or {"gone": OBJECT}, and how
+        // long to wait for it ("timeout", seconds).
+        auto until = [&]() {
+            const auto it = e.find("until");
+            if (it == e.end() || !it->is_object())
+                return fail("needs \"until\": {\"shows\": OBJECT} or {\"gone\": OBJECT}");
+            ScriptCondition& c = ev.until;
+            if (it->contains("shows")) {
+                c.kind = ScriptCondition::Kind::Shows;
+                if (!readName(*it, "shows", c.object))
+                    return fail("\"shows\" names an object (1 to 256 characters)");
+                if (it->contains("within")) {
+                    const auto& box = (*it)["within"];
+                    if (!box.is_array() || box.size() != 4 || !jsonFloat(box[0], c.boxMin.x) ||
+                        !jsonFloat(box[1], c.boxMin.y) || !jsonFloat(box[2], c.boxMax.x) ||
+                        !jsonFloat(box[3], c.boxMax.y) || c.boxMin.x > c.boxMax.x ||
+                        c.boxMin.y > c.boxMax.y)
+                        return fail("\"within\" is a box of the screen, [x0, y0, x1, y1]");
+                    c.boxed = true;
+                }
+                if (it->contains("near")) {
+                    if (!readName(*it, "near", c.near))
+                        return fail("\"near\" names an object (1 to 256 characters)");
+                    if (!it->contains("by") || !jsonFloat((*it)["by"], c.by) || c.by < 0 ||
+                        c.by > kMaxOffset)
+                        return fail("\"near\" needs \"by\", pixels from 0 to 10000");
+                }
+            } else if (it->contains("gone")) {
+                c.kind = ScriptCondition::Kind::Gone;
+                if (!readName(*it, "gone", c.object))
+                    return fail("\"gone\" names an object (1 to 256 characters)");
+            } else {
+                return fail("\"until\" is {\"shows\": OBJECT} or {\"gone\": OBJECT}");
+            }
+            ev.timeout = kDefaultWait;
+            if (e.contains("timeout") &&
+                (!jsonDouble(e["timeout"], ev.timeout) || ev.timeout <= 0 || ev.timeout > kMaxWait))
+                return fail("a \"timeout\" is more than 0 and at most 600 s");
             return true;
         };
         auto key = [&](ScriptEvent::Type kind) {
@@ -93,13 +167,25 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
             ok = point(ScriptEvent::Type::PointerMove);
         } else if (type == "pointer_up") {
             ok = point(ScriptEvent::Type::PointerUp);
+        } else if (type == "tap" && e.contains("until")) {
+            // Again and again, until what the child waits for shows.
+            ev.type = ScriptEvent::Type::Tap;
+            if (!where() || !until()) return false;
+            if (!e.contains("every") || !jsonDouble(e["every"], ev.every) || ev.every < 0.2 ||
+                ev.every > 60)
+                return fail("a tap given until something shows needs \"every\", 0.2 to 60 s");
+            events_.push_back(ev);
         } else if (type == "tap") {
             // Down now, up a tenth of a second later, as a finger does.
             if (!(ok = point(ScriptEvent::Type::PointerDown))) return false;
             ScriptEvent up = events_.back();
             up.type = ScriptEvent::Type::PointerUp;
-            up.time = t + 0.1;
+            up.time = t + kTapSeconds;
             events_.push_back(up);
+        } else if (type == "wait") {
+            ev.type = ScriptEvent::Type::Wait;
+            if (!until()) return false;
+            events_.push_back(ev);
         } else if (type == "drag") {
             Vec2 from, to;
             if (!readPoint(e, "from", from) || !readPoint(e, "to", to))
@@ -165,18 +251,93 @@ bool InputScript::parse(std::string_view text, const std::string& label, std::st
     return true;
 }
 
+bool InputScript::holds(const ScriptCondition& c) const {
+    const std::optional<Vec2> seen = looker_ ? looker_(c.object) : std::nullopt;
+    if (c.kind == ScriptCondition::Kind::Gone) return !seen;
+    if (!seen) return false;
+    const Vec2 lo = c.boxed ? c.boxMin : Vec2{0, 0};
+    const Vec2 hi = c.boxed
+                        ? c.boxMax
+                        : Vec2{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+    if (seen->x < lo.x || seen->y < lo.y || seen->x > hi.x || seen->y > hi.y) return false;
+    if (c.near.empty()) return true;
+    const std::optional<Vec2> other = looker_(c.near);
+    return other && Vec2::distance(*seen, *other) <= c.by;
+}
+
+bool InputScript::fail(const ScriptEvent& e, const std::string& why) {
+    failure_ = "at " + std::to_string(e.time) + " s of the script: " + why;
+    next_ = events_.size();
+    return false;
+}
+
+// A touch "on" an object goes where it shows now; one that is not on the screen cannot be
+// touched, and the run is given up.
+bool InputScript::place(const ScriptEvent& e, Vec2& at) {
+    at = e.position;
+    if (e.on.empty()) return true;
+    const std::optional<Vec2> seen = looker_ ? looker_(e.on) : std::nullopt;
+    if (!seen) return fail(e, "nothing to touch: " + e.on + " is not there");
+    at = *seen + e.position;
+    if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(screenWidth_) ||
+        at.y > static_cast<float>(screenHeight_))
+        return fail(e, "nothing to touch: " + e.on + " is off the screen");
+    return true;
+}
+
+bool InputScript::hold(const ScriptEvent& e, double time, Input& input) {
+    if (!holding_) {
+        holding_ = true;
+        heldSince_ = time;
+        nextTap_ = time;
+        liftAt_ = -1;
+    }
+    if (liftAt_ >= 0) {
+        if (time < liftAt_ - 1e-9) return false;
+        input.pushPointerUp(tapAt_);
+        liftAt_ = -1;
+    }
+    if (holds(e.until)) {
+        holding_ = false;
+        return true;
+    }
+    if (time - heldSince_ > e.timeout) {
+        const std::string what = e.until.kind == ScriptCondition::Kind::Gone
+                                     ? e.until.object + " to go"
+                                     : e.until.object + " to show";
+        fail(e, "waited " + std::to_string(static_cast<int>(e.timeout)) + " s for " + what);
+        return false;
+    }
+    if (e.type == ScriptEvent::Type::Tap && time >= nextTap_ - 1e-9) {
+        if (!place(e, tapAt_)) return false;
+        input.pushPointerDown(tapAt_);
+        liftAt_ = time + kTapSeconds;
+        nextTap_ = time + e.every;
+    }
+    return false;
+}
+
 bool InputScript::feed(double time, Input& input, std::vector<std::string>& screenshots) {
-    while (next_ < events_.size() && events_[next_].time <= time + 1e-9) {
-        const ScriptEvent& e = events_[next_++];
+    while (next_ < events_.size() && events_[next_].time <= time - delay_ + 1e-9) {
+        const ScriptEvent& e = events_[next_];
+        if (e.type == ScriptEvent::Type::Wait || e.type == ScriptEvent::Type::Tap) {
+            // Held: the script's own clock stands still at this event meanwhile.
+            delay_ = std::max(delay_, time - e.time);
+            if (!hold(e, time, input)) break;
+            ++next_;
+            continue;
+        }
+        ++next_;
+        Vec2 at;
         switch (e.type) {
             case ScriptEvent::Type::PointerDown:
-                input.pushPointerDown(e.position);
+                if (place(e, at)) input.pushPointerDown(at);
                 break;
             case ScriptEvent::Type::PointerMove:
-                input.pushPointerMove(e.position);
+                if (place(e, at)) input.pushPointerMove(at);
                 break;
             case ScriptEvent::Type::PointerUp:
-                input.pushPointerUp(e.position);
+                if (place(e, at)) input.pushPointerUp(at);
                 break;
             case ScriptEvent::Type::KeyDown:
                 input.pushKeyDown(e.key);
@@ -193,9 +354,13 @@ bool InputScript::feed(double time, Input& input, std::vector<std::string>& scre
             case ScriptEvent::Type::Quit:
                 next_ = events_.size();
                 return true;
+            case ScriptEvent::Type::Wait:
+            case ScriptEvent::Type::Tap:
+                break;  // held above
         }
     }
-    return next_ >= events_.size() && time > endTime();
+    if (!failure_.empty()) return true;
+    return next_ >= events_.size() && time - delay_ > endTime();
 }
 
 }  // namespace platform

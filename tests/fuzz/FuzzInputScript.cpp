@@ -1,5 +1,6 @@
 // An input script (--input FILE): read as a headless run reads it for a 1280 x 720 screen,
-// then fed to the input as the run does, frame by frame to its end.
+// then fed to the input as the run does, frame by frame to its end (with nothing on the screen
+// to look at: its waits end by their time-outs, its touches on objects give the run up).
 #include <string>
 #include <vector>
 
@@ -29,10 +30,17 @@ int fuzzInputScript(const std::uint8_t* data, std::size_t size) {
         input.latch();
         if (over) break;
     }
-    if (!over) over = script.feed(script.endTime() + 1, input, screenshots);
+    // Waits with nothing to look at hold until their time-out (at most 600 s each): later and
+    // later frames end every one of them.
+    double t = script.endTime() + 1;
+    for (std::size_t i = 0; !over && i <= 2 * script.events().size() + 2; ++i, t += 601) {
+        over = script.feed(t, input, screenshots);
+        input.latch();
+    }
     fuzzRequire(over, "a script that never ends");
     for (const platform::ScriptEvent& e : script.events())
-        if (e.type != platform::ScriptEvent::Type::Screenshot &&
+        if (e.on.empty() && e.type != platform::ScriptEvent::Type::Wait &&
+            e.type != platform::ScriptEvent::Type::Screenshot &&
             e.type != platform::ScriptEvent::Type::Quit &&
             e.type != platform::ScriptEvent::Type::KeyDown &&
             e.type != platform::ScriptEvent::Type::KeyUp)
