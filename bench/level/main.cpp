@@ -265,8 +265,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: bench_level [--json] [--only frame,software,window,physics,scene,"
                      "save,scale,level2,puzzle] [--frames-scale F] [--content DIR] "
-                     "[--bake-window]
-");
+                     "[--bake-window]\n");
         return 2;
     }
     // Offscreen drawing needs no display; a window needs the one the environment names.
