@@ -2,6 +2,7 @@
 
 #include "dialogue/NewTextBoxMessage.h"
 #include "jobs/CollectibleSounds.h"
+#include "jobs/ContactBody.h"
 #include "jobs/JobSite.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -37,7 +38,12 @@ void SiteMission::start() {
 }
 
 void SiteMission::onTriggerEnter2D(platform::Collider2D& other) {
-    platform::Object& body = other.object();
+    // The thing that came in: the collider's own object, or, when that is only a part of it (a
+    // towable cart's frame and wheels on a child), the object of its rigid body.
+    platform::Object* thing = &other.object();
+    if (!thing->getComponent<Collectible>() && !thing->compareTag("LadderItem"))
+        thing = &bodyObject(other);
+    platform::Object& body = *thing;
     // An item rescued by ladder is never compared with jobObject, so it must not finish any
     // other job than a fire truck's, even when it is a collectible too (the ball rides down the
     // ladder through whatever job area lies there).

@@ -1,5 +1,7 @@
 #include "DrawList.h"
 
+#include <array>
+
 namespace platform {
 
 DrawItem& DrawList::push(DrawItem::Kind kind) {
@@ -42,14 +44,24 @@ void DrawList::roundedBoxOutline(Vec2 size, float cornerRadius, std::vector<Vec2
         return;
     }
     constexpr int kArc = 6;  // segments per corner
+    // The corners' directions, worked out once (UI panels and boxes are drawn every frame).
+    static const std::array<Vec2, 4 * (kArc + 1)> kDirections = [] {
+        std::array<Vec2, 4 * (kArc + 1)> d{};
+        const float startDeg[4] = {-90, 0, 90, 180};
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= kArc; ++i) {
+                const float a = (startDeg[c] + 90.0f * static_cast<float>(i) / kArc) * kDegToRad;
+                d[static_cast<std::size_t>(c * (kArc + 1) + i)] = {std::cos(a), std::sin(a)};
+            }
+        return d;
+    }();
     const Vec2 centres[4] = {
         {hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
-    const float startDeg[4] = {-90, 0, 90, 180};
     pts.reserve(4 * (kArc + 1));
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i <= kArc; ++i) {
-            float a = (startDeg[c] + 90.0f * static_cast<float>(i) / kArc) * kDegToRad;
-            pts.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+            const Vec2 u = kDirections[static_cast<std::size_t>(c * (kArc + 1) + i)];
+            pts.push_back({centres[c].x + r * u.x, centres[c].y + r * u.y});
         }
 }
 

@@ -47,6 +47,11 @@ public:
 
     [[nodiscard]] Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
+
+private:
+    friend class Renderer;
+    // Not out of view at the last drawing: the renderer keeps the poses of these only.
+    bool inView_ = true;
 };
 
 // The fields every Drawable takes from scene data: sortingLayer, orderInLayer, color.

@@ -202,7 +202,11 @@ void Renderer::frameStart() {
 void Renderer::physicsStep(float) {
     ++step_;
     if (!interpolate_) return;
-    for (Drawable* d : engine_.enabled<Drawable>()) recordPose(d->object());
+    // Drawables out of view at the last drawing need no pose to blend from: one that comes
+    // into view is drawn where it is for a frame (it is still outside the picture then, within
+    // the culling margin).
+    for (Drawable* d : engine_.enabled<Drawable>())
+        if (d->inView_) recordPose(d->object());
     for (Camera* c : engine_.enabled<Camera>()) recordPose(c->object());
     if (step_ % 64 == 0)
         std::erase_if(poses_, [this](const auto& kv) {
@@ -266,9 +270,11 @@ void Renderer::collect() {
     for (Drawable* d : engine_.enabled<Drawable>()) {
         if (cull && d->followsObject) {
             Vec2 lo, hi;
-            if (d->worldBounds(lo, hi) &&
-                (hi.x < viewMin.x || lo.x > viewMax.x || hi.y < viewMin.y || lo.y > viewMax.y))
-                continue;  // out of view: no items, no geometry
+            d->inView_ = !d->worldBounds(lo, hi) || !(hi.x < viewMin.x || lo.x > viewMax.x ||
+                                                      hi.y < viewMin.y || lo.y > viewMax.y);
+            if (!d->inView_) continue;  // out of view: no items, no geometry
+        } else {
+            d->inView_ = true;
         }
         const std::size_t first = list_.items().size();
         list_.begin(sortingLayerRank(d->sortingLayer), d->orderInLayer, DrawSpace::World);

@@ -73,7 +73,24 @@ void ShapeRenderer::draw(DrawList& out) {
     }
 }
 
+namespace {
+
+bool sameMatrix(const Affine2& x, const Affine2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+}  // namespace
+
 bool ShapeRenderer::worldBounds(Vec2& min, Vec2& max) {
+    const Affine2 world = object().worldMatrix();
+    if (bounds_.valid && bounds_.shape == shape && bounds_.size == size &&
+        bounds_.offset == offset && bounds_.outlineWidth == outlineWidth &&
+        sameMatrix(bounds_.matrix, world) &&
+        (shape != ShapeKind::Polygon || bounds_.points == points)) {
+        min = bounds_.min;
+        max = bounds_.max;
+        return true;
+    }
     Vec2 lo, hi;
     if (shape == ShapeKind::Polygon) {
         if (points.size() < 3) return false;
@@ -88,7 +105,7 @@ bool ShapeRenderer::worldBounds(Vec2& min, Vec2& max) {
         lo = {-std::fabs(h.x), -std::fabs(h.y)};
         hi = {std::fabs(h.x), std::fabs(h.y)};
     }
-    const Affine2 m = object().worldMatrix() * Affine2{1, 0, 0, 1, offset.x, offset.y};
+    const Affine2 m = world * Affine2{1, 0, 0, 1, offset.x, offset.y};
     min = {1e30f, 1e30f};
     max = {-1e30f, -1e30f};
     for (Vec2 c : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
@@ -99,6 +116,15 @@ bool ShapeRenderer::worldBounds(Vec2& min, Vec2& max) {
     const float pad = outlineWidth > 0 ? outlineWidth : 0.0f;
     min -= Vec2{pad, pad};
     max += Vec2{pad, pad};
+    bounds_.valid = true;
+    bounds_.matrix = world;
+    bounds_.shape = shape;
+    bounds_.size = size;
+    bounds_.offset = offset;
+    bounds_.outlineWidth = outlineWidth;
+    if (shape == ShapeKind::Polygon) bounds_.points = points;
+    bounds_.min = min;
+    bounds_.max = max;
     return true;
 }
 

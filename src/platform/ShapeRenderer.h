@@ -34,6 +34,17 @@ private:
     // again only when the settings it comes from change (not every frame).
     const std::vector<Vec2>& localOutline(bool ellipse);
     std::vector<Vec2> outline_;
+    // worldBounds, kept while its object's matrix and the settings it comes from (a polygon's
+    // points too) stay the same: the renderer asks every frame.
+    struct Bounds {
+        bool valid = false;
+        Affine2 matrix;
+        ShapeKind shape = ShapeKind::Box;
+        Vec2 size, offset;
+        float outlineWidth = 0;
+        std::vector<Vec2> points;
+        Vec2 min, max;
+    } bounds_;
     ShapeKind outlineShape_ = ShapeKind::Polygon;
     Vec2 outlineSize_{-1, -1};
     float outlineCorner_ = -1;

@@ -46,44 +46,94 @@ std::uint64_t UISystem::membershipVersion() const {
            engine_.enabled<Canvas>().version() + engine_.enabled<UIScrollArea>().version();
 }
 
-bool UISystem::layoutHolds() const {
-    if (!laidOut_ || membershipVersion() != laidOutVersion_) return false;
+UISystem::Holds UISystem::layoutHolds() {
+    if (!laidOut_ || membershipVersion() != laidOutVersion_) return Holds::No;
     // Membership is unchanged, so every object and component kept below is still alive.
     std::size_t roots = 0;
     for (const Canvas* c : engine_.enabled<Canvas>()) {
         if (!c->isRoot()) continue;
-        if (roots >= canvases_.size()) return false;
+        if (roots >= canvases_.size()) return Holds::No;
         const CanvasState& k = canvases_[roots++];
         if (k.canvas != c || k.scale != c->scaleFactor() || k.size != c->size() ||
             k.order != c->sortingOrder)
-            return false;
+            return Holds::No;
     }
-    if (roots != canvases_.size()) return false;
+    if (roots != canvases_.size()) return Holds::No;
     std::size_t clips = 0;
     for (UIScrollArea* a : engine_.enabled<UIScrollArea>()) {
         const UIRect* v = a->viewportRect();
         if (!v) continue;
-        if (clips >= clipObjects_.size() || clipObjects_[clips++] != &v->object()) return false;
+        if (clips >= clipObjects_.size() || clipObjects_[clips++] != &v->object()) return Holds::No;
     }
-    if (clips != clipObjects_.size()) return false;
+    if (clips != clipObjects_.size()) return Holds::No;
     for (const GroupState& g : groups_)
         if (g.alpha != g.group->alpha || g.blocks != g.group->blocksTouches ||
             g.ignoreParent != g.group->ignoreParentGroups)
-            return false;
-    for (const Node& n : nodes_) {
-        if (n.object->chainVersion() != n.chain || n.object->parent() != n.parent) return false;
+            return Holds::No;
+    moved_.clear();
+    for (std::uint32_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        if (n.object->parent() != n.parent) return Holds::No;
+        bool changed = n.object->chainVersion() != n.chain;
         if (const UIRect* r = n.rect)
-            if (r->anchorMin != n.rectFields[0] || r->anchorMax != n.rectFields[1] ||
-                r->pivot != n.rectFields[2] || r->anchoredPosition != n.rectFields[3] ||
-                r->sizeDelta != n.rectFields[4])
-                return false;
-        if (n.selectable && drawnScale(*n.selectable) != n.press) return false;
+            changed = changed || r->anchorMin != n.rectFields[0] ||
+                      r->anchorMax != n.rectFields[1] || r->pivot != n.rectFields[2] ||
+                      r->anchoredPosition != n.rectFields[3] || r->sizeDelta != n.rectFields[4];
+        if (n.selectable) changed = changed || drawnScale(*n.selectable) != n.press;
+        if (changed) moved_.push_back(i);
     }
-    return true;
+    return moved_.empty() ? Holds::Yes : Holds::Moved;
 }
 
 void UISystem::ensureLayout() {
-    if (!layoutHolds()) layout();
+    const Holds h = layoutHolds();
+    if (h == Holds::Yes) return;
+    if (h == Holds::Moved) {
+        // A moved viewport clips differently below it: that takes the whole walk.
+        for (std::uint32_t i : moved_)
+            for (std::uint32_t j = i; j < nodes_[i].end; ++j)
+                if (nodes_[j].clips) {
+                    layout();
+                    return;
+                }
+        std::uint32_t done = 0;  // moved_ is in tree order: skip what an outer move redid
+        for (std::uint32_t i : moved_) {
+            if (i < done) continue;
+            relayoutSubtree(i);
+            done = nodes_[i].end;
+        }
+        ++layouts_;
+        return;
+    }
+    layout();
+}
+
+void UISystem::relayoutSubtree(std::uint32_t first) {
+    for (std::uint32_t j = first; j < nodes_[first].end; ++j) {
+        Node& n = nodes_[j];
+        const Node* p =
+            n.parentNode >= 0 ? &nodes_[static_cast<std::size_t>(n.parentNode)] : nullptr;
+        const UIFrame& parent = p ? p->frame : n.outer;
+        const UIFrame& parentDrawn = p ? p->drawFrame : n.outer;
+        const bool pressedAbove = p && p->pressedChain;
+        n.chain = n.object->chainVersion();
+        if (n.selectable) n.press = drawnScale(*n.selectable);
+        if (const UIRect* r = n.rect) {
+            n.rectFields[0] = r->anchorMin;
+            n.rectFields[1] = r->anchorMax;
+            n.rectFields[2] = r->pivot;
+            n.rectFields[3] = r->anchoredPosition;
+            n.rectFields[4] = r->sizeDelta;
+            n.frame = r->frameIn(parent);
+            const float extra = n.selectable ? n.press : 1;
+            n.pressedChain = pressedAbove || extra != 1;
+            n.drawFrame = n.pressedChain ? r->frameIn(parentDrawn, extra) : n.frame;
+        } else {
+            n.frame = parent;
+            n.pressedChain = pressedAbove;
+            n.drawFrame = pressedAbove ? parentDrawn : n.frame;
+        }
+    }
 }
 
 void UISystem::layout() {
@@ -98,7 +148,7 @@ void UISystem::layout() {
         if (c->isRoot()) canvases_.push_back({c, c->scaleFactor(), c->size(), c->sortingOrder});
     for (Canvas* c : Canvas::roots(engine_)) {
         const UIFrame f = UIRect::canvasFrame(*c);
-        visit(c->object(), f, f, WalkState{}, c->scaleFactor(), c->sortingOrder, true);
+        visit(c->object(), f, f, WalkState{}, c->scaleFactor(), c->sortingOrder, true, -1);
     }
     laidOut_ = true;
     laidOutVersion_ = membershipVersion();
@@ -106,7 +156,7 @@ void UISystem::layout() {
 }
 
 void UISystem::visit(Object& o, const UIFrame& parent, const UIFrame& parentDrawn, WalkState st,
-                     float scale, int layer, bool isRoot) {
+                     float scale, int layer, bool isRoot, std::int32_t parentNode) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
     Node n;
     n.object = &o;
@@ -160,17 +210,31 @@ void UISystem::visit(Object& o, const UIFrame& parent, const UIFrame& parentDraw
     n.clipped = st.clipped;
     n.clip = st.clip;
     n.layer = layer;
+    n.parentNode = parentNode;
+    if (parentNode < 0) n.outer = parent;
+    n.pressedChain = st.pressed;
+    n.clips = std::find(clipObjects_.begin(), clipObjects_.end(), &o) != clipObjects_.end();
     const UIFrame f = n.frame, drawn = n.drawFrame;
-    nodes_.push_back(n);
-    if (std::find(clipObjects_.begin(), clipObjects_.end(), &o) != clipObjects_.end()) {
+    // Only objects with UI components are kept: one without passes its parent's frame on
+    // unchanged, and what the check of the layout reads of it must stay alive (a destroyed
+    // UI component changes the engine's lists; a destroyed bare object does not).
+    const bool keep = n.rect || n.groupCount > 0 || n.graphicCount > 0 || n.selectable || n.clips;
+    std::int32_t below = parentNode;
+    if (keep) {
+        below = static_cast<std::int32_t>(nodes_.size());
+        nodes_.push_back(n);
+    }
+    if (n.clips) {
         const UIBox b = f.canvasBounds();
         st.clip = st.clipped ? intersect(st.clip, b) : b;
         st.clipped = true;
     }
     for (Object* child : o.children()) {
         // A canvas inside a canvas is an element of the outer one.
-        visit(*child, f, drawn, st, scale, layer, false);
+        visit(*child, f, drawn, st, scale, layer, false, below);
     }
+    if (keep)
+        nodes_[static_cast<std::size_t>(below)].end = static_cast<std::uint32_t>(nodes_.size());
 }
 
 const UISystem::Node* UISystem::hit(Vec2 screen) const {

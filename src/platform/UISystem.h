@@ -109,6 +109,13 @@ private:
         float press = 0;
         std::uint32_t firstGroup = 0, groupCount = 0;      // into groups_
         std::uint32_t firstGraphic = 0, graphicCount = 0;  // into graphics_
+        // The tree: the nearest element above (-1: none, the frame it hangs in is `outer`)
+        // and the end of this element's subtree in nodes_ (they are in tree order).
+        std::int32_t parentNode = -1;
+        std::uint32_t end = 0;
+        UIFrame outer;
+        bool pressedChain = false;  // this or a control above is drawn pressed
+        bool clips = false;         // a scroll area's viewport
     };
     struct GroupState {
         const UIPanelGroup* group;
@@ -128,12 +135,15 @@ private:
         bool pressed = false;  // a control above is drawn pressed
         UIBox clip;
     };
-    // Lays the UI out unless the last layout still holds.
+    // Lays the UI out unless the last layout still holds; where only elements moved (their
+    // object, their UIRect's fields, a press animation), only their subtrees are laid out.
     void ensureLayout();
-    [[nodiscard]] bool layoutHolds() const;
+    enum class Holds : std::uint8_t { Yes, Moved, No };
+    [[nodiscard]] Holds layoutHolds();
     void layout();
     void visit(Object& o, const UIFrame& parent, const UIFrame& parentDrawn, WalkState st,
-               float scale, int layer, bool isRoot);
+               float scale, int layer, bool isRoot, std::int32_t parentNode);
+    void relayoutSubtree(std::uint32_t first);
     [[nodiscard]] std::uint64_t membershipVersion() const;
     [[nodiscard]] const Node* hit(Vec2 screen) const;
     [[nodiscard]] Selectable* controlFor(Object* o) const;
@@ -148,6 +158,7 @@ private:
     std::vector<UIGraphic*> graphics_;
     std::vector<CanvasState> canvases_;
     std::vector<const Object*> clipObjects_;
+    std::vector<std::uint32_t> moved_;  // elements whose own inputs changed
     bool laidOut_ = false;
     std::uint64_t layouts_ = 0;
     std::uint64_t laidOutVersion_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody2D.h"
 #include "progress/SaveFileReader.h"
 #include "vehicles/BackVehicle.h"
 #include "vehicles/FollowPlayer.h"
@@ -227,6 +228,24 @@ TEST_F(JobSiteTest, DeliveryOfTheRightKindFinishesTheJob) {
     jobA().onTriggerEnter2D(crateCol);
     EXPECT_EQ(site().missions.size(), 1u);
     EXPECT_TRUE(crate.destroyed()) << "the delivered collectible is found and leaves play";
+}
+
+TEST_F(JobSiteTest, AThingWhoseShapeIsOnAChildIsDeliveredWhole) {
+    // A towable cart keeps its frame and wheels on a child of its body (on a layer of its own):
+    // that child coming into the area is the cart coming in.
+    h->addModule<platform::PhysicsWorld>(h.engine());
+    load();
+    platform::Object& cart = h->createObject("Cart");
+    cart.addComponent<platform::Rigidbody2D>()->setBodyType(platform::BodyType::Kinematic);
+    cart.addComponent<Collectible>()->type = ObjectType::crate_tools;
+    platform::Object& frame = h->createObject("Frame");
+    frame.setParent(&cart);
+    auto& frameCol = *frame.addComponent<platform::BoxCollider2D>();
+    h.frames(1);
+    ASSERT_EQ(frameCol.attachedRigidbody(), cart.getComponent<platform::Rigidbody2D>());
+    jobA().onTriggerEnter2D(frameCol);
+    EXPECT_EQ(site().missions.size(), 1u) << "the cart, not its frame, is what was delivered";
+    EXPECT_TRUE(cart.destroyed());
 }
 
 TEST_F(JobSiteTest, ARescuedItemFinishesOnlyAFireTrucksJob) {

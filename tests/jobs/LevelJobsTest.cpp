@@ -200,10 +200,11 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             const auto ground = groundAt(mid);
             ASSERT_TRUE(ground.has_value()) << "no ground under the job's area";
             EXPECT_GT(area.max.y, *ground - 0.2f) << "the area is buried";
-            if (v == VehicleType::helicopter)
+            if (v == VehicleType::helicopter) {
                 EXPECT_LT(area.min.y, ceiling - 2.f) << "the area is over the helicopter's ceiling";
-            else
+            } else {
                 EXPECT_LT(area.min.y, *ground + 4.5f) << "the area hangs out of a truck's reach";
+            }
             // Something finishes it: a load of its kind for its site, in its vehicle's set or
             // there for every vehicle (a thing of no particular kind only for a tow job)...
             int ways = 0;
@@ -220,6 +221,13 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
                 if (set != sets.end() && set->second != v) continue;
                 const platform::Vec3 p = c->object().position();
                 expectOnCourse({p.x, p.y}, "load " + c->object().name());
+                // An ending that shows the load (it spins away, it sails off) needs it kept: one
+                // gone at delivery leaves the harbour's ending nothing to end, the child locked.
+                if (m->sEvent == wheelwise::SpecialEvent::bulldozer_harbor ||
+                    m->sEvent == wheelwise::SpecialEvent::helicopter_spin) {
+                    EXPECT_FALSE(c->enableDieOnCollected)
+                        << "load " << c->object().name() << " is gone before its ending";
+                }
                 ++ways;
             }
             // ... a clearing group for it (or for its site's job of that vehicle) ...

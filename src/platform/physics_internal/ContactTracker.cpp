@@ -50,6 +50,8 @@ struct OverlapQuery : b2QueryCallback {
     b2Fixture* fixture = nullptr;
     Collider2D* collider = nullptr;
     int child = 0;
+    b2AABB box{};                     // of the queried child
+    std::vector<b2Fixture*> handled;  // this query's fixtures already tested
 
     bool ReportFixture(b2Fixture* g) override {
         b2Body* own = fixture->GetBody();
@@ -59,9 +61,17 @@ struct OverlapQuery : b2QueryCallback {
         Collider2D* cg = colliderOf(g);
         if (cg == collider || !usable(cg)) return true;
         if (!layers->collides(collider->filterLayer(), cg->filterLayer())) return true;
+        // Box2D reports a chain once for every one of its links in the box: test it once, and
+        // only the links whose own box meets the query's (shapes that overlap have boxes that
+        // do), not a long ground's every link each time.
+        if (std::find(handled.begin(), handled.end(), g) != handled.end()) return true;
+        handled.push_back(g);
         const b2Shape* sa = fixture->GetShape();
         const b2Shape* sb = g->GetShape();
         for (int j = 0; j < sb->GetChildCount(); ++j) {
+            b2AABB link;
+            sb->ComputeAABB(&link, gb->GetTransform(), j);
+            if (!b2TestOverlap(link, box)) continue;
             if (b2TestOverlap(sa, child, sb, j, own->GetTransform(), gb->GetTransform())) {
                 bool swapped = false;
                 PairRecord& r = tracker->add(collider, cg, swapped);
@@ -133,10 +143,10 @@ void ContactTracker::overlapPass(b2World& world, const std::vector<b2Body*>& kin
             q.collider = cf;
             const b2Shape* s = f->GetShape();
             for (int i = 0; i < s->GetChildCount(); ++i) {
-                b2AABB box;
-                s->ComputeAABB(&box, body->GetTransform(), i);
+                s->ComputeAABB(&q.box, body->GetTransform(), i);
                 q.child = i;
-                world.QueryAABB(&q, box);
+                q.handled.clear();
+                world.QueryAABB(&q, q.box);
             }
         }
     }

@@ -114,6 +114,27 @@ TEST_F(LayoutCache, EachKindOfChangeIsSeenByThePointerAtItsNextPress) {
     }
 }
 
+TEST_F(LayoutCache, WhatHangsBelowAMovedElementMovesWithIt) {
+    platform::Object& outer = element("Outer", 100, 90, 100, 100, nullptr, false);
+    platform::Object& bare = h->createObject("Bare", &outer);  // no UI of its own
+    int clicks = 0;
+    auto* inner = element("Inner", 50, 50, 20, 20, &bare).addComponent<platform::UIButton>();
+    inner->onClick.addListener([&clicks](const platform::OperationArg&) { ++clicks; });
+    element("Sibling", 260, 90, 40, 40);
+    frame();
+    ASSERT_TRUE(takenAt(100, 90)) << "the inner button, in the middle of the outer element";
+    clicks = 0;
+    outer.setLocalPosition({60, 0, 0});
+    EXPECT_FALSE(takenAt(100, 90));
+    press(160, 90);
+    release(160, 90);
+    EXPECT_EQ(clicks, 1) << "the button moved with what it hangs from";
+    EXPECT_TRUE(takenAt(260, 90)) << "the element beside it stays where it was";
+    h->destroy(&bare);  // a bare object going: its button goes with it
+    frame();
+    EXPECT_FALSE(takenAt(160, 90));
+}
+
 // Moves its UI element in every frame update: after the pointer phase, before the drawing.
 class Mover : public platform::Component {
 public:

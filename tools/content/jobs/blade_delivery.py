@@ -4,7 +4,8 @@ the hole}), up the ramps of a stand onto its top ("onto": {"at", "top", "rise", 
 stand is placed with the site), along the ground to a place ("to": [from, to], striped with
 an arrow; the job's area lies low over it, so the load counts once it is pushed in) or down into
 the water of a dip of the course ("into_water": the water's name; a boat pushed off the quay,
-with "ending": "bulldozer_harbor" it sails off 2 s later)."""
+with "ending": "bulldozer_harbor" it sails off 2 s later: such a load is kept on delivery, so the
+ending has it to show and then remove)."""
 from ..level.site import add_job, drop_marker, fill_slab, stand
 from . import job_kind
 
@@ -37,5 +38,6 @@ def build(level, site, row):
         site.markers.append(drop_marker(marker, site.local(x - top / 2), site.local(x + top / 2), rise))
         area = ((site.local(x - top / 2), rise + 0.2), (site.local(x + top / 2), rise + 2.4))
     add_job(site, row, level.collectible_type(row["carry"]), area, marker, built_object=slab)
+    keep = {"Collectible": {"enableDieOnCollected": False}} if row.get("ending") == "bulldozer_harbor" else None
     for load in row["loads"]:
-        level.collectible(load, row["carry"], site, row["vehicle"])
+        level.collectible(load, row["carry"], site, row["vehicle"], keep)
