@@ -11,6 +11,7 @@
 //   scene      a scene change from the job board to Level 1, in a fresh engine each time
 //   save       a save of the progress record, as long as the frame that asks for it waits
 //   scale      a frame without drawing at 1x, 2x and 4x Level 1's objects
+//   level2     Level 2 (Hills and river): a frame without drawing and one drawn in software
 // Each figure is the median of many frames (or repetitions); the table also gives the
 // spread, and the load of the machine at the start and the end (it is shared: compare runs
 // made under similar load). The level stands as it opens: the dump truck at the start, the
@@ -82,11 +83,11 @@ void timeFrames(LevelEngine& level, int n, Result& r) {
 }
 
 void levelFrames(const Args& a, Report& report, const std::string& name, const std::string& title,
-                 LevelEngineOptions options, int frames) {
+                 LevelEngineOptions options, int frames, const std::string& scene = "Level 1") {
     Result& r = report.add(name, title);
     LevelEngine level;
     std::string error;
-    if (!level.open(options, error) || !level.load("Level 1", error)) {
+    if (!level.open(options, error) || !level.load(scene, error)) {
         r.skipped = error;
         return;
     }
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, a)) {
         std::fprintf(stderr,
                      "usage: bench_level [--json] [--only frame,software,window,physics,scene,"
-                     "save,scale] [--frames-scale F] [--content DIR]\n");
+                     "save,scale,level2] [--frames-scale F] [--content DIR]\n");
         return 2;
     }
     // Offscreen drawing needs no display; a window needs the one the environment names.
@@ -255,6 +256,16 @@ int main(int argc, char** argv) {
                         "a Level 1 frame drawn into a window's OpenGL renderer and shown", window,
                         300);
         }
+    }
+    if (a.wants("level2")) {
+        levelFrames(a, report, "level2_frame_nodraw",
+                    "a Level 2 frame without drawing (items collected, no pixels)", collect, 3000,
+                    "Level 2");
+        LevelEngineOptions software = collect;
+        software.drawing = Drawing::Software;
+        levelFrames(a, report, "level2_frame_software_1280x720",
+                    "a Level 2 frame drawn by SDL's software renderer at 1280 x 720", software, 300,
+                    "Level 2");
     }
     if (a.wants("physics")) physics(a, report);
     if (a.wants("scene")) sceneChange(a, report);

@@ -27,6 +27,7 @@ class Level:
         course = dict(d["course"])
         if start is not None:
             course["start"] = start
+        self.preview = start is not None  # every vehicle then stands at the start, parked ones too
         self.course = Course(course)
         self.sites = {s["name"]: Site(s, self.course.pad(s["name"])) for s in d["sites"]}
         self.placed = []    # loads and targets: they come last (the switch lists them)
@@ -109,8 +110,9 @@ class Level:
             vehicles.controller(vs),
             obj("Physics", [{"class": "PhysicsManager"}], tag="PhysicsManager"),
         ]
-        objects += vehicles.placed(course, vs, self.vehicle_sets)
-        objects += parked.parked(vs)
+        objects += vehicles.placed(course, vs, self.vehicle_sets, self.preview)
+        if not self.preview:  # a preview shows only the vehicle driven, where it stands
+            objects += parked.parked(vs)
         # Loads and targets last: the switch below lists them.
         objects += self.placed
         objects.append(vehicles.switch(vs, [s.ref() for s in self.sites.values()], self.collect))

@@ -21,13 +21,13 @@ COLLECT_FIELDS = {"dumptruck": "dtCollect", "garbagetruck": "gtCollect", "bulldo
                   "helicopter": "heCollect"}
 
 
-def placed(course, vehicles, sets=None):
-    """The vehicles at the start (or where they are parked: "parked": {"at": x}), switched off;
-    `sets` adds fields a level's jobs set on them (vehicle template -> {"child/path:Class":
-    {fields}})."""
+def placed(course, vehicles, sets=None, preview=False):
+    """The vehicles at the start (or where they are parked: "parked": {"at": x}; all at the start
+    in a preview), switched off; `sets` adds fields a level's jobs set on them (vehicle template
+    -> {"child/path:Class": {fields}})."""
     out = []
     for v in vehicles:
-        x = v.get("parked", {}).get("at", course.start)
+        x = course.start if preview else v.get("parked", {}).get("at", course.start)
         y = round(course.ground_at(x) + START_HEIGHT.get(v["kind"], 1.6), 3)
         s = {"Body:CarController2D": {"vehicleIntro": f"@Talk/{v['short']}Intro",
                                       "vehicleDone": f"@Talk/{v['short']}Done"}}
