@@ -16,6 +16,7 @@
 #include "platform/HingeJoint2D.h"
 #include "platform/Log.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SliderJoint2D.h"
 #include "platform/SpringJoint2D.h"
@@ -97,6 +98,20 @@ constexpr float kParkedRoll = 3;         // one never driven is held unless it r
 constexpr float kHoldSlope = 0.05f;  // the sine of the gentlest slope held (3 degrees)
 constexpr float kHoldMargin = 4;
 constexpr float kGravity = 9.81f;
+// A wheel pushes along the ground under it only where that runs within about 45 degrees of
+// the vehicle's own length (the cosine); against a load's side, a kerb or a wall the ground's
+// direction points up, and the engine pushing that way lifted the vehicle's nose up the
+// obstacle and over onto its back. There it pushes along the vehicle instead (a bulldozer
+// still shoves what it meets), and the turning wheel climbs what it can.
+constexpr float kSteepestPush = 0.7f;
+// The tilt guard, while a wheel is off the ground: up to kFreeTilt degrees from the ground
+// below it a vehicle tips and bounces freely; from there to kMaxTilt its spin further over is
+// taken away bit by bit (none is left at kMaxTilt), and beyond kMaxTilt it is turned back.
+// Small children cannot put a vehicle back on its wheels, and a somersault ends their game.
+constexpr float kFreeTilt = 20;
+constexpr float kMaxTilt = 45;
+constexpr float kTiltGrip = 20;    // per second: how fast the guard's spin is reached
+constexpr float kGroundLook = 12;  // how far below its wheels the ground is looked for
 enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 
 }  // namespace
@@ -158,6 +173,7 @@ void CarController2D::askCue(int which, bool force) {
 
 void CarController2D::awake() {
     rb_ = object().getComponent<platform::Rigidbody2D>();
+    physics_ = engine().module<platform::PhysicsWorld>();
     if (!isHelicopter) {
         setupWheel(FrontWheel, FrontWheelObj.get(), WheelTyp::FrontWheel);
         setupWheel(BackWheel, BackWheelObj.get(), WheelTyp::BackWheel);
@@ -238,6 +254,7 @@ void CarController2D::start() {
     // engine starts here, and again each time the vehicle is switched back on.
     startEngineLoop();
     started_ = true;
+    engineDue_ = false;
 }
 
 void CarController2D::onEnable() {
@@ -247,7 +264,9 @@ void CarController2D::onEnable() {
                         std::string(vehicleTypeName(vehicleID)));
     if (vehicleID == VehicleType::bulldozer)
         crashSFXOK_ = false;  // the bulldozer never crash-sounds
-    if (started_) startEngineLoop();
+    // Switched on again (a vehicle change, a tunnel): the body is switched on before the sound
+    // players below it, which cannot play yet; the engine restarts at the next frame.
+    engineDue_ = started_;
 }
 
 void CarController2D::onDisable() {
@@ -332,7 +351,10 @@ void CarController2D::fixedUpdate() {
     holdWheel(FrontWheel, hold);
     holdWheel(BackWheel, hold);
 
-    if (AngularVelocityControl) tiltAndDeadZone(dt);
+    if (AngularVelocityControl) {
+        guardTilt(dt);
+        tiltAndDeadZone(dt);
+    }
     LimitVelocity(dt);
 }
 
@@ -399,6 +421,10 @@ void CarController2D::AddWheelForce(Wheel& w, Vec2 forceTo, float input) {
             return;
         }
     }
+    if (platform::Rigidbody2D* b = rb_.get()) {
+        const Vec2 along = platform::rotate({1, 0}, b->rotation());
+        if (std::fabs(Vec2::dot(along, forceTo)) < kSteepestPush) forceTo = along;
+    }
     float top = MaxSpeed;
     if (input < 0) top *= BackwardMaxSpeedFactor;
     if (top > wb->velocity().length())
@@ -453,6 +479,49 @@ void CarController2D::holdWheel(Wheel& w, bool hold) {
     hinge->setUseMotor(want);
 }
 
+bool CarController2D::groundAngle(float& degrees) const {
+    platform::PhysicsWorld* physics = physics_;
+    if (!physics) return false;
+    // The ground is on the default layer; loads, scenery and the vehicles are not.
+    platform::QueryFilter filter;
+    filter.layerMask = platform::layerBit(0);
+    filter.includeTriggers = false;
+    Vec2 normal{};
+    for (const Wheel* w : {&FrontWheel, &BackWheel}) {
+        const platform::Rigidbody2D* wb = w->body.get();
+        platform::RaycastHit2D hit;
+        if (wb && physics->raycast(wb->position(), {0, -1}, kGroundLook, hit, filter) &&
+            hit.distance > 0)
+            normal = normal + hit.normal;
+    }
+    if (normal.y <= 0) return false;
+    degrees = platform::kRadToDeg * std::atan2(-normal.x, normal.y);
+    return true;
+}
+
+void CarController2D::guardTilt(float dt) {
+    platform::Rigidbody2D* b = rb_.get();
+    if (!b || wasReset || b->isKinematic()) return;
+    if (FrontWheel.IsGrounded && BackWheel.IsGrounded) return;  // on its wheels
+    float ground = 0;  // upright when no ground is in sight
+    if (!groundAngle(ground)) ground = 0;
+    const float tilt = platform::deltaAngle(ground, b->rotation());
+    const float over = std::fabs(tilt);
+    if (over <= kFreeTilt) return;
+    const float side = tilt > 0 ? 1.0f : -1.0f;
+    // The spin allowed further over: the tilt speed at kFreeTilt, none at kMaxTilt, and back
+    // towards the ground (at most as fast) beyond it. On its roof it is only stopped from
+    // turning on: one lying still there is put back on its wheels by the upside-down detection,
+    // which waits for its spin to settle.
+    const float speed = AngularControlSettings.AngularVelocityForce;
+    float allowed = std::max(-speed, speed * (kMaxTilt - over) / (kMaxTilt - kFreeTilt));
+    if (AngularControlSettings.DeadZone && inDeadZone(AngularControlSettings, b->rotation()))
+        allowed = 0;
+    const float w = b->angularVelocity();
+    if (w * side > allowed)
+        b->setAngularVelocity(platform::lerp(w, side * allowed, dt * kTiltGrip));
+}
+
 void CarController2D::tiltAndDeadZone(float dt) {
     platform::Rigidbody2D* b = rb_.get();
     if (AngularControlSettings.DeadZone) {
@@ -494,7 +563,19 @@ void CarController2D::LimitVelocity(float dt) {
 
 // --- frame update ----------------------------------------------------------------------------
 
+void CarController2D::restartEngine() {
+    // Driving on (a tunnel passed at speed) keeps the drive loop; stopped, the engine runs.
+    if (space == 0 && vertical != 0)
+        playSound(static_cast<int>(SoundState::vehicle_driving), true, true);
+    else
+        startEngineLoop();
+}
+
 void CarController2D::update() {
+    if (engineDue_) {
+        engineDue_ = false;
+        restartEngine();
+    }
     platform::Rigidbody2D* b = rb_.get();
     if (b && b->velocity().x > kSpeedCueSpeed && !inTunnel) askCue(kSpeedCue, false);
     if (idle_) {

@@ -28,6 +28,7 @@ namespace platform {
 class UISlider;
 class UIButton;
 class Rigidbody2D;
+class PhysicsWorld;
 class CircleCollider2D;
 class HingeJoint2D;
 }  // namespace platform
@@ -166,12 +167,15 @@ private:
     void AddWheelTorque(Wheel& w, float input, float dt);
     void holdWheel(Wheel& w, bool hold);
     void tiltAndDeadZone(float dt);
+    void guardTilt(float dt);
+    [[nodiscard]] bool groundAngle(float& degrees) const;
     void AddAngularForce(float input);
     void LimitVelocity(float dt);
     void wheelDust(Wheel& w);
     void land();
     void playSound(int state, bool loop, bool primary);
     void startEngineLoop();
+    void restartEngine();
     void askCue(int which, bool force);
     [[nodiscard]] float localForwardSpeed() const;
     platform::Sequence Reset();
@@ -190,6 +194,9 @@ private:
     bool waterPlayOnce_ = false;
     float lastAngularVelocity_ = 0;
     bool started_ = false;
+    bool engineDue_ = false;
+    platform::PhysicsWorld* physics_ =
+        nullptr;  // switched on again: the engine restarts at the next frame
 };
 
 }  // namespace wheelwise

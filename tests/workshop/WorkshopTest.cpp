@@ -13,6 +13,7 @@
 #include "jobs/Collectible.h"
 #include "jobs/EnterVacuum.h"
 #include "jobs/Tunnel.h"
+#include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/Collider2D.h"
 #include "platform/HingeJoint2D.h"
@@ -25,6 +26,7 @@
 #include "tools/TowHook.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/CarController2D.h"
+#include "vehicles/VehicleSounds.h"
 #include "workshop/WorkshopRun.h"
 
 using namespace wheelwise;
@@ -181,6 +183,9 @@ TEST_F(WorkshopRun, ADumpTruckTakesItsLoadThroughTheTunnelOverTheBridgeAndThroug
                EXPECT_TRUE(comp<Collectible>("Crate").isLoaded);
                EXPECT_GT(crate->position().x, 100) << "and came out with the truck";
                EXPECT_TRUE(played(*h, "tunnel_whoosh"));
+               // Switched off and on again for the trip: the engine went on with it.
+               const auto& sounds = *car->SFXObject->getComponent<VehicleSounds>();
+               EXPECT_TRUE(sounds.vehiclePlayer->isPlaying()) << "the engine fell silent";
            }},
           {7.0,
            [&] {

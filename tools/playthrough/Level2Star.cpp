@@ -314,6 +314,17 @@ wheelwise::FireTruck* Level2Star::fireTruck() const {
     return root ? root->getComponentInChildren<wheelwise::FireTruck>() : nullptr;
 }
 
+float Level2Star::nearestHeap() const {
+    float x = 249.5f;  // where the first heap lies at the start
+    bool found = false;
+    for (const char* name : {"GravelSpill/Heap1", "GravelSpill/Heap2", "GravelSpill/Heap3"})
+        if (platform::Object* o = p_.find(name); o && o->activeInHierarchy()) {
+            x = found ? std::min(x, o->position().x) : o->position().x;
+            found = true;
+        }
+    return x;
+}
+
 Task Level2Star::hose(bool on) {
     wheelwise::FireTruck* ft = fireTruck();
     if (ft && ft->isHoseActive != on) co_await p_.tapControl("FireTruck/Controls/ActionButton");
@@ -351,17 +362,24 @@ Task Level2Star::fireTruckJobs() {
     co_await waitForJob(15, 8);
 
     say("the gravel washed off the quarry's track");
+    // Coming in, the truck shoves the heaps on along the track, more or less: it hoses from one
+    // distance to the nearest heap after another until the water has washed them all away.
     co_await p_.driveTo(ft, 243.0f, 0.6f, 50);
-    co_await hose(true);
-    co_await p_.wait(1.0);
-    p_.screenshot("site-quarry-hose.png");
-    co_await p_.waitUntil([] { return total() >= 16; }, 10);
-    if (!p_.ok()) {
-        co_await hose(false);
-        co_await p_.driveTo(ft, 245.5f, 0.5f, 10);
+    bool first = true;
+    for (float back : {10.5f, 12.0f, 9.0f, 13.5f, 7.5f, 15.0f}) {
+        if (total() >= 16) break;
+        if (!first) {
+            say("the gravel is still there: from elsewhere");
+            co_await p_.driveTo(ft, nearestHeap() - back, 0.3f, 12, 0.5f);
+        }
         co_await hose(true);
+        co_await p_.wait(1.0);
+        if (first) p_.screenshot("site-quarry-hose.png");
+        first = false;
+        co_await p_.waitUntil([] { return total() >= 16; }, 8);
+        if (!p_.ok()) co_await hose(false);
     }
-    co_await waitForJob(16, 10);
+    co_await waitForJob(16, 4);
     co_await hose(false);
 
     say("the fire at the sawmill");

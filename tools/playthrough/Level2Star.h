@@ -49,6 +49,8 @@ private:
     Task helicopter();
 
     [[nodiscard]] wheelwise::FireTruck* fireTruck() const;
+    // Where the nearest gravel heap on the quarry's track lies now.
+    [[nodiscard]] float nearestHeap() const;
     Task hose(bool on);
     Task putOut(float from, int jobs, const std::string& shot);
     Task fireTruckJobs();
