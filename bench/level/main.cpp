@@ -12,6 +12,8 @@
 //   save       a save of the progress record, as long as the frame that asks for it waits
 //   scale      a frame without drawing at 1x, 2x and 4x Level 1's objects
 //   level2     Level 2 (Hills and river): a frame without drawing and one drawn in software
+//   puzzle     a puzzle time frame drawn by SDL's software renderer at 1280 x 720, the piece
+//              held and dragged round its place by the finger
 // Each figure is the median of many frames (or repetitions); the table also gives the
 // spread, and the load of the machine at the start and the end (it is shared: compare runs
 // made under similar load). The level stands as it opens: the dump truck at the start, the
@@ -19,6 +21,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -32,6 +35,7 @@
 #include "Report.h"
 #include "ScaledLevel.h"
 #include "platform/DataFolder.h"
+#include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "progress/Game.h"
 #include "progress/SaveLoad.h"
@@ -196,6 +200,39 @@ void scale(const Args& a, Report& report) {
     }
 }
 
+// Puzzle time as a child plays it: the dump truck's first piece picked up from the tray and
+// moved in a circle over the board, every frame drawn.
+void puzzleFrames(const Args& a, Report& report) {
+    Result& r = report.add("puzzle_frame_software_1280x720",
+                           "a puzzle time frame drawn by SDL's software renderer at 1280 x 720, "
+                           "the piece dragged");
+    LevelEngine level;
+    LevelEngineOptions options;
+    options.contentDir = a.content;
+    options.drawing = Drawing::Software;
+    std::string error;
+    if (!level.open(options, error) || !level.load("Puzzle Time", error)) {
+        r.skipped = error;
+        return;
+    }
+    level.frames(kWarmFrames);
+    platform::Input& input = level.engine().input();
+    input.pushPointerDown({996, 317});  // the piece in its tray (docs/content.md)
+    level.frame();
+    const int n = a.frames(300);
+    for (int i = 0; i < n; ++i) {
+        const double turn = 6.283185 * i / 120.0;
+        input.pushPointerMove({static_cast<float>(600 + 150 * std::cos(turn)),
+                               static_cast<float>(320 + 100 * std::sin(turn))});
+        r.samples.add(level.frame());
+    }
+    input.pushPointerUp({600, 320});
+    level.frame();
+    addCounts(r, level);
+    addDrawStats(r, level);
+    r.notes.emplace_back("renderer", level.rendererName());
+}
+
 bool parse(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
@@ -223,7 +260,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, a)) {
         std::fprintf(stderr,
                      "usage: bench_level [--json] [--only frame,software,window,physics,scene,"
-                     "save,scale,level2] [--frames-scale F] [--content DIR]\n");
+                     "save,scale,level2,puzzle] [--frames-scale F] [--content DIR]\n");
         return 2;
     }
     // Offscreen drawing needs no display; a window needs the one the environment names.
@@ -271,6 +308,7 @@ int main(int argc, char** argv) {
     if (a.wants("scene")) sceneChange(a, report);
     if (a.wants("save")) save(a, report);
     if (a.wants("scale")) scale(a, report);
+    if (a.wants("puzzle")) puzzleFrames(a, report);
     report.setLoad(before, MachineLoad::now());
     if (a.json)
         report.printJson(std::cout);

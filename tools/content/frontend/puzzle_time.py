@@ -8,6 +8,8 @@ the board keeps its size on every screen. Over it, on the 1920 x 1080 canvas: th
 left side, the speech box at the bottom and the puzzle-complete panel. On a 4:3 tablet the
 strip, the board and the tray sit side by side with nothing overlapping; wider screens show
 more sky. Where the buttons are (for scripted taps) is listed in docs/content.md."""
+import math
+
 from ..anim import after, clip, controller, on, state, track, trigger
 from ..files import write
 from ..level.talk import message
@@ -59,14 +61,42 @@ def puzzle_object(i, puzzle):
     ], [target_object(p) for p in puzzle["parts"]], position=list(pz.BOARD_AT), active=i == 0)
 
 
+# The hills as filled shapes, the menus' hill pictures (tools/frontend/make-ui-pictures) traced
+# at the size they had here (1920 picture pixels to 44 world units): opaque shapes are filled
+# in vertical slabs, where the pictures were blended pixel by pixel every frame (two thirds of
+# the software renderer's frame). They reach 13 units each way: past the edge of a 2.6:1 screen.
+HILL_PIXEL = 44 / 1920
+HILL_HALF_WIDTH = 13
+
+
+def hill_top(x_px, height, seed):
+    return height * 0.42 + 46 * math.sin(x_px / 260 + seed) + 28 * math.sin(x_px / 113 + 2 * seed)
+
+
+def hills(name, fill, top, seed, height, order, at_y):
+    """A hill's body, outlined, and the lighter band along its top, in world units above its object."""
+    tops = []
+    for i in range(-32, 33):
+        x = i * HILL_HALF_WIDTH / 32
+        y_px = hill_top(960 + x / HILL_PIXEL, height, seed)
+        tops.append((round(x, 3), round((height - y_px) * HILL_PIXEL, 3)))
+    edge = HILL_HALF_WIDTH + 0.5
+    body = [(-edge, -0.5), (-edge, tops[0][1])] + tops + [(edge, tops[-1][1]), (edge, -0.5)]
+    band = [(x, y - 0.22) for x, y in tops] + [(x, y - 0.54) for x, y in reversed(tops)]
+    # The pictures' band is `top` at 55 % over the hill: mixed here, so the band is opaque too.
+    mixed = "#" + "".join(f"{round(int(fill[i:i + 2], 16) * 0.45 + int(top[i:i + 2], 16) * 0.55):02x}"
+                          for i in (1, 3, 5))
+    return obj(name, [shape("polygon", fill, order, points=body, width=0.1)],
+               [obj("Band", [shape("polygon", mixed, order + 1, points=band, outline=False)])],
+               position=[0, at_y])
+
+
 def world():
     """The sky, hills and clouds behind everything, the board's shadow and the tray."""
     kids = [
         obj("Sky", [sprite("Pictures/UI/sky.png", -40, size=[44, 10])]),
-        obj("HillsFar", [sprite("Pictures/UI/hills_far.png", -38, size=[44, 8.25], pivot=[0.5, 0])],
-            position=[0, -5.6]),
-        obj("HillsNear", [sprite("Pictures/UI/hills_near.png", -36, size=[44, 6.9], pivot=[0.5, 0])],
-            position=[0, -6.2]),
+        hills("HillsFar", "#8fd46a", "#c8f0a0", 0.7, 360, -38, -5.6),
+        hills("HillsNear", "#5cb848", "#9be07a", 2.1, 300, -36, -6.2),
     ]
     for k, (x, y, w) in enumerate([(-7.4, 4.1, 2.6), (7.8, 3.9, 2.2), (-10.2, 2.2, 2.0), (10.4, 1.6, 2.4)]):
         kids.append(obj(f"Cloud{k + 1}", [sprite("Pictures/UI/cloud.png", -34, size=[w, w / 2])], position=[x, y]))
