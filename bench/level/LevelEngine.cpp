@@ -80,8 +80,10 @@ bool LevelEngine::open(const LevelEngineOptions& options, std::string& error) {
     engine_ = std::make_unique<platform::Engine>(cfg);
     engine_->input().setScreenSize(w, h);
     modules_ = wheelwise::installEngineModules(*engine_, settings_, std::move(setup));
-    if (modules_.renderer)
+    if (modules_.renderer) {
         modules_.renderer->setRasterizeOnDemand(options.drawing == Drawing::Collect);
+        if (options.bakeAlways) modules_.renderer->setBaking(true);
+    }
     return true;
 }
 

@@ -28,6 +28,8 @@ struct LevelEngineOptions {
     Drawing drawing = Drawing::Collect;
     int width = 1280, height = 720;
     std::string renderDriver = "opengl";  // Window only
+    // Baked drawings in every renderer (by default only in the software one).
+    bool bakeAlways = false;
 };
 
 class LevelEngine {

@@ -1,12 +1,13 @@
 // The level benchmark: what a frame of Level 1 costs, side by side in one run.
 //
-//   bench_level [--json] [--only a,b,...] [--frames-scale F] [--content DIR]
+//   bench_level [--json] [--only a,b,...] [--frames-scale F] [--content DIR] [--bake-window]
 //
 // Sections (names for --only):
 //   frame      a Level 1 frame without drawing: items collected, no pixels (as headless runs)
 //   software   a Level 1 frame drawn by SDL's software renderer at 1280 x 720
 //   window     the same drawn into a window's OpenGL renderer and shown (needs a display:
-//              run under xvfb-run; with no GPU that is Mesa's software GL)
+//              run under xvfb-run; with no GPU that is Mesa's software GL); --bake-window
+//              draws it with baked drawings too (by default only software bakes)
 //   physics    the engine's physics step against bare Box2D (200 awake boxes)
 //   scene      a scene change from the job board to Level 1, in a fresh engine each time
 //   save       a save of the progress record, as long as the frame that asks for it waits
@@ -47,6 +48,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Args {
     bool json = false;
+    bool bakeWindow = false;
     std::set<std::string> only;
     double framesScale = 1;
     std::string content = WHEELWISE_SOURCE_CONTENT;
@@ -238,6 +240,8 @@ bool parse(int argc, char** argv, Args& a) {
         const std::string s = argv[i];
         if (s == "--json") {
             a.json = true;
+        } else if (s == "--bake-window") {
+            a.bakeWindow = true;
         } else if (s == "--only" && i + 1 < argc) {
             std::stringstream list(argv[++i]);
             for (std::string part; std::getline(list, part, ',');) a.only.insert(part);
@@ -260,7 +264,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, a)) {
         std::fprintf(stderr,
                      "usage: bench_level [--json] [--only frame,software,window,physics,scene,"
-                     "save,scale,level2,puzzle] [--frames-scale F] [--content DIR]\n");
+                     "save,scale,level2,puzzle] [--frames-scale F] [--content DIR] "
+                     "[--bake-window]\n");
         return 2;
     }
     // Offscreen drawing needs no display; a window needs the one the environment names.
@@ -289,6 +294,7 @@ int main(int argc, char** argv) {
         } else {
             LevelEngineOptions window = collect;
             window.drawing = Drawing::Window;
+            window.bakeAlways = a.bakeWindow;
             levelFrames(a, report, "level1_frame_window_opengl_1280x720",
                         "a Level 1 frame drawn into a window's OpenGL renderer and shown", window,
                         300);

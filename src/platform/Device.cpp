@@ -58,11 +58,12 @@ std::string preferredLocaleFromSdl() {
 #ifdef __EMSCRIPTEN__
 // A page sees no memory figure but the browser's rounded guess (navigator.deviceMemory, in
 // GB, in some browsers only); where there is none, a tablet's ordinary 2 GB.
+// clang-format off
 EM_JS(int, browserMemoryMB, (), {
-    var gb =
-        (typeof navigator != = 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 2;
+    var gb = (typeof navigator !== 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 2;
     return Math.round(gb * 1024);
 });
+// clang-format on
 #endif
 
 }  // namespace

@@ -30,6 +30,7 @@ const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 
 // The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
 const W = 1280, H = 720;
+const kHoldPastCameraPoint = 0.4;  // game seconds the slider stays held past the camera point
 const report = {stages: [], checks: []};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -86,9 +87,17 @@ async function drag(from, to, ms, hold = false) {
 
 // --- the page ----------------------------------------------------------------------------------
 let page;
+// Runs fn in the page and returns its value. Not page.evaluate: puppeteer runs that as a user
+// gesture, which would unlock the page's sound before any touch.
+async function inPage(fn) {
+  const r = await cdp.send('Runtime.evaluate', {expression: `(${fn.toString()})()`, returnByValue: true,
+                                                awaitPromise: true, userGesture: false});
+  if (r.exceptionDetails) fail(`in the page: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  return r.result.value;
+}
 const consoleLines = [];
 async function status() {
-  return page.evaluate(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
+  return inPage(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
 }
 async function waitFor(what, test, ms) {
   const until = Date.now() + ms;
@@ -117,7 +126,7 @@ async function shot(name, note) {
 // The save file as the game wrote it, read from the page's file system (the data folder the
 // browser's storage fills), shown by the desktop's wheelwise-save.
 async function savedRecord(label) {
-  const bytes = await page.evaluate(() => {
+  const bytes = await inPage(() => {
     try { return Array.from(FS.readFile('/data/wheelwise/savedGames.gd')); } catch (e) { return null; }
   });
   check(bytes && bytes.length > 0, `${label}: the page's data folder holds savedGames.gd`);
@@ -179,9 +188,11 @@ async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wheelwise-chromium-'));
   let {server, address} = await startServer();
-  // WebGL in software (no GPU here); sound locked until a touch, as on a tablet.
+  // WebGL in software (no GPU here); sound locked until the page is touched, as a tablet's
+  // browser does by default (the policy named here; chromium's older "user-gesture-required"
+  // lets a page's sound start on its own).
   const chromeArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                      '--autoplay-policy=user-gesture-required', '--mute-audio',
+                      '--autoplay-policy=document-user-activation-required', '--mute-audio',
                       '--no-first-run', '--no-default-browser-check',
                       `--window-size=${W},${H}`];
   if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox');
@@ -200,11 +211,11 @@ async function main() {
     report.firstLoad = await load(address, 'first visit');
     await sleep(1000);
     await shot('01-splash', 'the splash, one second after its first frame');
-    const sound0 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    const sound0 = await inPage(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
     await sleep(500);
     await tap(640, 360);
     await sleep(300);
-    const sound1 = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    const sound1 = await inPage(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
     report.sound = {beforeTouch: sound0, afterFirstTouch: sound1};
     check(sound0 === 'suspended' && sound1 === 'running',
           `the sound starts on the first touch (${sound0} before it, ${sound1} after)`);
@@ -228,7 +239,7 @@ async function main() {
     await sleep(1200);
     await touch('touchEnd');
     await sleep(800);
-    const view = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
+    const view = await inPage(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
                                               selected: String(getSelection())}));
     const afterGestures = await status();
     check(page.url() === where && afterGestures.scene === 'Title' && view.scale === 1 && view.x === 0 &&
@@ -250,10 +261,10 @@ async function main() {
     await shot('05-level', 'Level 1: the dump truck at the start, the tool crates, the job\'s line');
     // The level as it opens (as the desktop's level benchmark takes it): the game's own time
     // for each frame, over four seconds.
-    await page.evaluate(() => { Module.wheelwise.frameMs.length = 0; });
+    await inPage(() => { Module.wheelwise.frameMs.length = 0; });
     const t0 = Date.now();
     await sleep(4000);
-    const frames = await page.evaluate(() => Module.wheelwise.frameMs.slice());
+    const frames = await inPage(() => Module.wheelwise.frameMs.slice());
     report.level1Frames = {...stats(frames), framesPerSecond: +(frames.length / ((Date.now() - t0) / 1000)).toFixed(1)};
     console.log(`     Level 1 frame: median ${report.level1Frames.medianMs} ms, 95% under ${report.level1Frames.p95Ms} ms, ` +
                 `${report.level1Frames.framesPerSecond} frames a second`);
@@ -262,8 +273,17 @@ async function main() {
     await sleep(1500);
     await shot('06-loaded', 'the tool crates dragged into the bed');
     const logMark = consoleLines.length;
+    // Driven as a child drives, by what the truck does rather than by a clock: the slider held
+    // until the truck passes the observatory's camera point (the camera's shot begins there),
+    // then a little further in the game's own time, then let go. A fixed hold, as the
+    // desktop's scripted run has, would not do: the browser's frames come when they come, far
+    // apart on a loaded machine, and the truck stopped short of the site or rolled past it.
+    const driveStart = (await status()).time;
     await drag([252, 615], [367, 615], 300, true);
-    await sleep(1700);
+    await waitForLog('Camera shot: ShotObservatory', 20000, logMark);
+    const atCameraPoint = (await status()).time;
+    await waitFor('the truck on its way to the site', (st) => st.time >= atCameraPoint + kHoldPastCameraPoint, 20000);
+    report.drive = {cameraPointAfter: +(atCameraPoint - driveStart).toFixed(2), heldFor: +((await status()).time - driveStart).toFixed(2)};
     await touch('touchEnd');
     await sleep(2000);
     await shot('07-at-the-site', 'driven with the slider to the observatory');
@@ -281,8 +301,12 @@ async function main() {
     }
     // Every save is copied to the browser's storage as it lands.
     await waitFor('the save copied to the browser\'s storage',
-                  () => page.evaluate(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+                  () => inPage(() => Module.wheelwiseStorage && !Module.wheelwiseStorage.busy && Module.wheelwiseStorage.copies > 0), 10000);
+    // The offline copy is made while the first visit plays (the page registers its worker).
+    const worker = await inPage(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => 'ready'),
+      new Promise((r) => setTimeout(() => r('not ready within 30 s'), 30000))]));
+    check(worker === 'ready', `the page's service worker is ready (${worker})`);
 
     // 2. The page reloaded: the progress comes back from the browser's storage.
     report.reload = await load(address, 'reload');
@@ -292,7 +316,7 @@ async function main() {
       await page.setViewport({width: v.width, height: v.height, deviceScaleFactor: 2, isMobile: true,
                               hasTouch: true, isLandscape: v.width > v.height});
       await sleep(1000);
-      const c = await page.evaluate(() => {
+      const c = await inPage(() => {
         const el = document.getElementById('canvas');
         return {w: el.width, h: el.height, cw: el.clientWidth, ch: el.clientHeight, iw: innerWidth, ih: innerHeight,
                 dpr: devicePixelRatio};
@@ -303,24 +327,27 @@ async function main() {
     }
     await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
     await sleep(1000);
-    await sleep(1500);
-    await tap(640, 360);
-    await sleep(1500);
-    await tap(640, 360);
-    await waitForScene('Title');
+    // The splash may have gone on to the title by itself while the page was turned: tap only
+    // while it is there (and above the title's start button, should the title come between).
+    for (const until = Date.now() + 20000; (await status()).scene !== 'Title';) {
+      if (Date.now() > until) fail('the title after the reload: not within 20 s');
+      if ((await status()).scene === 'Splash') await tap(640, 150);
+      await sleep(1200);
+    }
     await sleep(1500);
     await tap(640, 450);
     await waitForScene('Job Board');
     await sleep(2500);
+    // From the title the board opens with the vehicle chooser, as on the first visit.
+    await tap(200, 385);
+    await sleep(1500);
+    await shot('10-job-board-after-reload', 'after the reload: the job board, the dump truck chosen again');
     const after = await savedRecord('save-after-reload');
     if (after) {
       check(field(after, 'dtLvl1') >= 1 && field(after, 'lvl1Total') >= 1,
             `after the reload the save read back from the browser's storage holds the job (dtLvl1 ${field(after, 'dtLvl1')})`);
     }
-    await tap(200, 385);
-    await sleep(1500);
-    await shot('10-job-board-after-reload', 'after the reload: the job board, the dump truck chosen again');
-    await tap(250, 400);
+    await tap(250, 407);
     await waitForScene('Level 1');
     await sleep(3000);
     await shot('11-level-after-reload', 'Level 1 after the reload: the observatory\'s crates job is done, its next job is asked for');
@@ -328,7 +355,7 @@ async function main() {
     if (inLevel) {
       check(field(inLevel, 'dtLvl1') >= 1, `the level kept the job when it saved at its start (dtLvl1 ${field(inLevel, 'dtLvl1')})`);
     }
-    const kept = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    const kept = await inPage(() => navigator.serviceWorker.controller !== null);
     check(kept, 'the service worker controls the reloaded page');
 
     // 3. No network at all: the server is stopped, the page still starts.

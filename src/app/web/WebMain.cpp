@@ -5,7 +5,8 @@
 //
 // What the page can read, on Module.wheelwise: `scene` (the scene shown), `firstFrameMs` (when
 // the first frame was drawn, in ms since the page began to load), `frameMs` (the time the
-// last frames took in the game, newest last, at most 1200), `stopped` (the game has stopped:
+// last frames took in the game, newest last, at most 1200), `time` (the game's clock, in
+// seconds, unscaled: what a scripted run's times count), `stopped` (the game has stopped:
 // the page is closing, or with `fatal` the game could not start or a scene could not be
 // built; the reason is on the console).
 #include <emscripten.h>
@@ -33,15 +34,21 @@ bool g_firstFrame = true;
 
 // "?log" on the page's address: the game's log on the browser's console (as --log does on the
 // desktop).
+// clang-format off
 EM_JS(int, wwPageWantsLog, (), { return new URLSearchParams(location.search).has('log') ? 1 : 0; });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwPageStatus, (const char* key, const char* text), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
     status[UTF8ToString(key)] = UTF8ToString(text);
 });
+// clang-format on
 
-EM_JS(void, wwFrameDone, (double ms, int first), {
+// clang-format off
+EM_JS(void, wwFrameDone, (double ms, int first, double gameTime), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
+    status['time'] = gameTime;
     var times = status['frameMs'] || (status['frameMs'] = []);
     times.push(ms);
     if (times.length > 1200) times.shift();
@@ -50,20 +57,25 @@ EM_JS(void, wwFrameDone, (double ms, int first), {
         if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwStopped, (int fatal), {
     var status = Module['wheelwise'] || (Module['wheelwise'] = {});
     status['stopped'] = true;
     status['fatal'] = !!fatal;
     if (Module['onStopped']) Module['onStopped']();
 });
+// clang-format on
 
 void frame() {
     const double t0 = emscripten_get_now();
     const bool goOn = g_run->frame();
-    wwFrameDone(emscripten_get_now() - t0, g_firstFrame ? 1 : 0);
+    platform::Engine* engine = g_run->engine();
+    wwFrameDone(emscripten_get_now() - t0, g_firstFrame ? 1 : 0,
+                engine ? engine->clock().unscaledTime() : 0.0);
     g_firstFrame = false;
-    if (platform::Engine* engine = g_run->engine(); engine && engine->sceneName() != g_scene) {
+    if (engine && engine->sceneName() != g_scene) {
         g_scene = engine->sceneName();
         wwPageStatus("scene", g_scene.c_str());
     }

@@ -17,6 +17,7 @@ BrowserStorage::Ready& readyCall() {
     return ready;
 }
 
+// clang-format off
 EM_JS(void, wwStorageMount, (const char* folder), {
     var path = UTF8ToString(folder);
     var state = Module['wheelwiseStorage'] = {busy : false, again : false, copies : 0};
@@ -28,13 +29,14 @@ EM_JS(void, wwStorageMount, (const char* folder), {
         _wheelwise_storage_ready(0);
         return;
     }
-    FS.syncfs(
-        true, function(err) {
-            if (err) console.warn('wheelwise: the saved data could not be read: ' + err);
-            _wheelwise_storage_ready(err ? 0 : 1);
-        });
+    FS.syncfs(true, function(err) {
+        if (err) console.warn('wheelwise: the saved data could not be read: ' + err);
+        _wheelwise_storage_ready(err ? 0 : 1);
+    });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wwStoragePersist, (), {
     var state = Module['wheelwiseStorage'];
     if (!state) return;
@@ -45,16 +47,16 @@ EM_JS(void, wwStoragePersist, (), {
     var copy = function() {
         state.busy = true;
         state.again = false;
-        FS.syncfs(
-            false, function(err) {
-                if (err) console.warn('wheelwise: the saved data could not be stored: ' + err);
-                state.busy = false;
-                state.copies++;
-                if (state.again) copy();
-            });
+        FS.syncfs(false, function(err) {
+            if (err) console.warn('wheelwise: the saved data could not be stored: ' + err);
+            state.busy = false;
+            state.copies++;
+            if (state.again) copy();
+        });
     };
     copy();
 });
+// clang-format on
 
 }  // namespace
 

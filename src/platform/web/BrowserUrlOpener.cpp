@@ -7,6 +7,7 @@ namespace {
 
 // 0 when the browser refused to run window.open at all; a tab opened with noopener gives no
 // handle back, so a blocked pop-up cannot be told from an opened one.
+// clang-format off
 EM_JS(int, wwOpenInNewTab, (const char* address), {
     try {
         window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
@@ -15,6 +16,7 @@ EM_JS(int, wwOpenInNewTab, (const char* address), {
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 

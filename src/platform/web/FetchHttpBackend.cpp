@@ -15,19 +15,23 @@ namespace {
 // emscripten 3.1.6's emscripten_fetch_close frees the fetch but leaves its XMLHttpRequest
 // running, whose late answer would then land in freed memory: a transfer that ends early is
 // aborted in the page first (after abort() the request sends no more callbacks).
+// clang-format off
 EM_JS(void, wwFetchAbort, (unsigned id), {
     var xhr = Fetch.xhrs[id - 1];
     if (xhr) xhr.abort();
 });
+// clang-format on
 
 // Whether the address the answer came from (after the browser's redirects) has an allowed
 // scheme.
+// clang-format off
 EM_JS(int, wwFetchFinalSchemeAllowed, (unsigned id, int allowHttp), {
     var xhr = Fetch.xhrs[id - 1];
     if (!xhr || !xhr.responseURL) return 1;
     var scheme = new URL(xhr.responseURL).protocol;
-    return (scheme == = 'https:' || (allowHttp && scheme == = 'http:')) ? 1 : 0;
+    return (scheme === 'https:' || (allowHttp && scheme === 'http:')) ? 1 : 0;
 });
+// clang-format on
 
 std::string contentTypeOf(emscripten_fetch_t* fetch) {
     const std::size_t length = emscripten_fetch_get_response_headers_length(fetch);
