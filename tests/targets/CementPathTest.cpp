@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(CementPathTest, PiecesAreHiddenUntilPouredAndOnlyAPouringMixerInTheAreaFillsThem) {
-    for (const char* p : {"Path/P0", "Path/P1", "Path/P2", "Path/P3"}) EXPECT_FALSE(obj(p).activeSelf()) << p;
+    for (const char* p : {"Path/P0", "Path/P1", "Path/P2", "Path/P3"})
+        EXPECT_FALSE(obj(p).activeSelf()) << p;
     mixer().isPouring = true;
     runFor(1.0);
     EXPECT_EQ(filled(), 0) << "the mixer pours, but not in the path's area";
