@@ -13,6 +13,7 @@
 //   save       a save of the progress record, as long as the frame that asks for it waits
 //   scale      a frame without drawing at 1x, 2x and 4x Level 1's objects
 //   level2     Level 2 (Hills and river): a frame without drawing and one drawn in software
+//   level3     Level 3 (Old and new), the same two
 //   puzzle     a puzzle time frame drawn by SDL's software renderer at 1280 x 720, the piece
 //              held and dragged round its place by the finger
 // Each figure is the median of many frames (or repetitions); the table also gives the
@@ -264,7 +265,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, a)) {
         std::fprintf(stderr,
                      "usage: bench_level [--json] [--only frame,software,window,physics,scene,"
-                     "save,scale,level2,puzzle] [--frames-scale F] [--content DIR] "
+                     "save,scale,level2,level3,puzzle] [--frames-scale F] [--content DIR] "
                      "[--bake-window]\n");
         return 2;
     }
@@ -309,6 +310,16 @@ int main(int argc, char** argv) {
         levelFrames(a, report, "level2_frame_software_1280x720",
                     "a Level 2 frame drawn by SDL's software renderer at 1280 x 720", software, 300,
                     "Level 2");
+    }
+    if (a.wants("level3")) {
+        levelFrames(a, report, "level3_frame_nodraw",
+                    "a Level 3 frame without drawing (items collected, no pixels)", collect, 3000,
+                    "Level 3");
+        LevelEngineOptions software = collect;
+        software.drawing = Drawing::Software;
+        levelFrames(a, report, "level3_frame_software_1280x720",
+                    "a Level 3 frame drawn by SDL's software renderer at 1280 x 720", software, 300,
+                    "Level 3");
     }
     if (a.wants("physics")) physics(a, report);
     if (a.wants("scene")) sceneChange(a, report);

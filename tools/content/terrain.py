@@ -44,7 +44,7 @@ def wall(name, x, height=30, y=10):
 class Course:
     """A level's course from its data: {"left", "right", "start", "pads": [{"site", "from",
     "to", "height"}], "gaps": [{"from", "to", "waves": [[amplitude, wavelength], ...]}],
-    "water": [{"name", "from", "to", "depth"}], "holes": [{"name", "site", "from", "to",
+    "water": [{"name", "from", "to", "depth", "fill"}], "holes": [{"name", "site", "from", "to",
     "depth", "edge"}], "bumps": [{"at", "height", "width"}], "passages": [{"kind", "name", "at",
     "height"}], "looks": {kind: look}} (bumps: rises at the left end; passages: tunnels, tubes
     and bridges, flat like a pad over their kind's stretch, see content.passages; looks: how a
@@ -194,9 +194,11 @@ class Course:
         raise KeyError(f"the course has no water called {name}")
 
     def _span(self, w):
+        """The water stands as high as the ground a quarter of the way in, or `fill` of the way
+        (a harbour's basin filled nearer its quay: 0.12)."""
         a, b = w["from"], w["to"]
         bottom = min(self.height(x / 2) for x in range(int(a * 2), int(b * 2)))
-        return a, b, bottom, round(self.height(a + 0.25 * (b - a)) + 0.15, 3)
+        return a, b, bottom, round(self.height(a + w.get("fill", 0.25) * (b - a)) + 0.15, 3)
 
     def pond(self, w):
         a, b, bottom, level = self._span(w)

@@ -108,7 +108,8 @@ Task Level3Star::switchTo(const std::string& name, VehicleType kind) {
 // before its place), as a child driving through does it.
 Task Level3Star::dumpTruck() {
     const std::string dt = "DumpTruck";
-    say("the dump truck: the couch, the bricks, the paint and the cannon, bumped onto their places");
+    say("the dump truck: the couch, the bricks, the paint and the cannon, bumped onto their "
+        "places");
     co_await p_.wait(2.0);
     const struct {
         float x;

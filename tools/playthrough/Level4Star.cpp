@@ -215,8 +215,10 @@ Task Level4Star::bulldozer() {
     say("the speedboat into the water");
     next = total() + 1;
     co_await p_.driveWhile(
+        bz, 0.45f, [this, next] { return total() >= next || at("Speedboat").x > 171.0f; }, 30);
+    p_.screenshot("site-harbor-speedboat.png");  // the boat going into the water
+    co_await p_.driveWhile(
         bz, 0.45f, [next] { return total() >= next; }, 30);
-    p_.screenshot("site-harbor-speedboat.png");
     co_await waitForJob(next, 6);
     co_await blade(false);  // up, out of the water and on
 

@@ -113,6 +113,44 @@ TEST(SceneFiles, TemplatesNestAndTakeOverrides) {
     EXPECT_TRUE(log.hasContaining(platform::LogLevel::Error, "Prefabs/Nothing"));
 }
 
+TEST(SceneFiles, AnInstanceSwitchesPartsOfItsTemplateOnAndOff) {
+    testing_support::HeadlessEngine h;
+    h.writeTemplate("Prefabs/Menu", R"({"object": {"name": "Menu", "children": [
+        {"name": "Row", "children": [{"name": "Extra", "active": false}, {"name": "Plain"}]}]}})");
+    h.writeScene("S", R"({"objects": [{"template": "Prefabs/Menu", "set": {
+        "Row/Extra": {"active": true}, "Row/Plain": {"active": false}}}]})");
+    ASSERT_TRUE(h->loadSceneNow("S")) << h->lastError();
+    // (looked up from the root: a switched-off object is not found by its scene path)
+    auto part = [&h](const char* path) { return h->find("Menu")->findChild(path); };
+    ASSERT_NE(part("Row/Extra"), nullptr);
+    ASSERT_NE(part("Row/Plain"), nullptr);
+    EXPECT_TRUE(part("Row/Extra")->activeSelf());
+    EXPECT_FALSE(part("Row/Plain")->activeSelf());
+
+    // A direct child as "/Child"; only {"active": bool} is taken, and only for a part that is
+    // there.
+    const struct {
+        const char* set;
+        bool loads;
+        const char* mention;
+    } cases[] = {{R"("/Row": {"active": false})", true, ""},
+                 {R"("Row/Missing": {"active": true})", false, "Row/Missing"},
+                 {R"("Row/Extra": {"active": 1})", false, "active"},
+                 {R"("Row/Extra": {"active": true, "name": "x"})", false, "active"}};
+    for (const auto& c : cases) {
+        h.writeScene("T", std::string(R"({"objects": [{"template": "Prefabs/Menu", "set": {)") +
+                              c.set + "}}]}");
+        EXPECT_EQ(h->loadSceneNow("T"), c.loads) << c.set;
+        if (c.loads) {
+            ASSERT_NE(part("Row"), nullptr) << c.set;
+            EXPECT_FALSE(part("Row")->activeSelf()) << c.set;
+        } else {
+            EXPECT_NE(h->lastError().find(c.mention), std::string::npos)
+                << c.set << ": " << h->lastError();
+        }
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* scene;
