@@ -30,9 +30,9 @@ def build(level, site, row):
         site.markers.append(drop_marker(marker, site.local(a), site.local(b), 0))
         area = ((site.local(a), -0.6), (site.local(b), 0.9))
     else:
-        spec = row["onto"]
-        x, top, rise = spec["at"], spec["top"], spec["rise"]
-        s = stand(spec)
+        onto = row["onto"]
+        x, top, rise = onto["at"], onto["top"], onto["rise"]
+        s = stand(onto)
         s["position"] = [site.local(x), 0]
         site.extras.append(s)
         site.markers.append(drop_marker(marker, site.local(x - top / 2), site.local(x + top / 2), rise))

@@ -16,14 +16,14 @@ SHOT_WIDTH = 1.0  # the shot's trigger across the course
 SHOT_HEIGHT = 14.0
 
 
-def _look(level, name, spec):
-    x, h = spec["look"]
+def _look(level, name, shot):
+    x, h = shot["look"]
     return obj(name, position=[x, round(level.course.ground_at(x) + h, 3)])
 
 
-def _operator(name, look, spec, next_name, area=None):
-    comp = {"class": "CameraOperator", "destinationObj": f"@{look}", "enablePan": spec.get("pan", True),
-            "holdTime": spec.get("hold", 2.5), "nextEvent": f"@{next_name}" if next_name else None}
+def _operator(name, look, shot, next_name, area=None):
+    comp = {"class": "CameraOperator", "destinationObj": f"@{look}", "enablePan": shot.get("pan", True),
+            "holdTime": shot.get("hold", 2.5), "nextEvent": f"@{next_name}" if next_name else None}
     comps = [area, comp] if area else [comp]
     return comps
 
@@ -38,16 +38,16 @@ def shots(level, data):
         chain = [row] + list(row.get("then", []))
         ops = [name] + [f"{name}{i + 2}" for i in range(len(chain) - 1)]
         x = row["at"]
-        for i, (spec, op) in enumerate(zip(chain, ops)):
+        for i, (shot, op) in enumerate(zip(chain, ops)):
             look = f"{op}Look"
-            out.append(_look(level, look, spec))
+            out.append(_look(level, look, shot))
             nxt = ops[i + 1] if i + 1 < len(ops) else None
             if i == 0:
                 area = trigger((SHOT_WIDTH, SHOT_HEIGHT), (0, SHOT_HEIGHT / 2))
-                out.append(obj(op, _operator(op, look, spec, nxt, area),
+                out.append(obj(op, _operator(op, look, shot, nxt, area),
                                position=[x, level.course.ground_at(x)]))
             else:
-                out.append(obj(op, _operator(op, look, spec, nxt)))
+                out.append(obj(op, _operator(op, look, shot, nxt)))
     return out
 
 

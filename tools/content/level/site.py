@@ -44,13 +44,13 @@ def icon_of(collectible, scale, order=60):
     return d
 
 
-def picture(spec, carried=None):
+def picture(row, carried=None):
     """A picture from a data file: {"drawing": name, "scale": s} (a site drawing) or
     {"collectible": name, "scale": s, "order": o} (a collectible's drawing; `carried` when the
     job's own load is meant)."""
-    if "drawing" in spec:
-        return obj("Drawing", children=drawings.draw(spec["drawing"]), scale=spec.get("scale", 1))
-    return icon_of(spec.get("collectible", carried), spec.get("scale", 1), spec.get("order", 60))
+    if "drawing" in row:
+        return obj("Drawing", children=drawings.draw(row["drawing"]), scale=row.get("scale", 1))
+    return icon_of(row.get("collectible", carried), row.get("scale", 1), row.get("order", 60))
 
 
 def job_icon(name, drawing, vehicle):
@@ -199,9 +199,9 @@ def fill_slab(site, hole, name="FoundationSlab"):
     ], position=[round(site.local((hole["from"] + hole["to"]) / 2), 3), 0], active=False)
 
 
-def stand(spec):
+def stand(place):
     """A low plinth with gentle ramps both sides (solid): what a statue is pushed up onto."""
-    top, rise, ramp = spec["top"], spec["rise"], spec["ramp"]
+    top, rise, ramp = place["top"], place["rise"], place["ramp"]
     pts = [(-top / 2 - ramp, 0), (top / 2 + ramp, 0), (top / 2, rise), (-top / 2, rise)]
     return obj("Stand", [
         {"class": "PolygonCollider2D", "points": [list(p) for p in pts], "friction": 0.7},
