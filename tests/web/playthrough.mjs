@@ -30,7 +30,7 @@ const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 
 // The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
 const W = 1280, H = 720;
-const kHoldPastCameraPoint = 0.4;  // game seconds the slider stays held past the camera point
+const kHoldPastCameraPoint = 0.8;  // game seconds the slider stays held past the camera point (0.4 stopped the truck short of the drop place when the page ran at a steady 60 frames a second)
 const report = {stages: [], checks: []};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
