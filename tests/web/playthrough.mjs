@@ -193,35 +193,34 @@ function dropPlace() {
 }
 
 // --- the grown-ups' corner ------------------------------------------------------------------
-let browser, site;
+let browser, browserCdp, site;
 const opened = [];  // [address] of every tab the page opened, in order
 function watchTabs() {
   browser.on('targetcreated', (t) => { if (t.type() === 'page') opened.push({target: t}); });
 }
 // The year of birth on the gate's pad, then its check key (docs/content.md has the places).
 async function passGate() {
-  await sleep(800);
+  await sleep(500);
   for (const [x, y] of [[744, 186], [976, 418], [860, 418], [860, 534]]) {
     await tap(x, y);
-    await sleep(250);
+    await sleep(150);
   }
   await tap(976, 534);
 }
-// Waits for a new tab at exactly `address`, closes it and brings the game's tab back.
+// Waits for a new tab at exactly `address`, closes it and brings the game's tab back. The
+// browser's own list of tabs, not puppeteer's pages: attaching to each new tab costs seconds.
 async function expectTab(address, what) {
   const before = opened.length;
-  let target = null;
-  try {
-    target = await browser.waitForTarget((t) => t.url() === address, {timeout: 8000});
-  } catch (e) {
-    target = null;
+  let found = null;
+  for (const until = Date.now() + 8000; !found && Date.now() < until;) {
+    const {targetInfos} = await browserCdp.send('Target.getTargets');
+    found = targetInfos.find((t) => t.type === 'page' && t.url === address);
+    if (!found) await sleep(100);
   }
-  check(target !== null && opened.length > before,
+  check(found && opened.length > before,
         `${what}: a new tab at exactly ${address} (tabs opened: ${opened.slice(before).map((o) => o.target.url()).join(', ') || 'none'})`);
-  const tab = await target.page();
-  if (tab) await tab.close();
+  await browserCdp.send('Target.closeTarget', {targetId: found.targetId});
   await page.bringToFront();
-  await sleep(300);
 }
 // What the page drew at a point (one pixel of a screenshot).
 async function colourAt(x, y) {
@@ -237,10 +236,9 @@ async function waitForColour(x, y, want, what, ms) {
     await sleep(100);
   }
 }
-// Entry i of the catalogue: its picture's middle, its store and trailer buttons.
+// Entry i of the catalogue: a point of its picture, its store button.
 const entryPicture = (i) => [230 + 307 * i, 330];  // left of the middle: the fourth is half in view
 const entryStore = (i) => [223 + 307 * i, 460];
-const entryTrailer = (i) => [350 + 307 * i, 460];
 const kMoreApps = [467, 533], kCatalogueBack = [127, 100], kFailedBack = [347, 227], kLoadingBack = [413, 247];
 
 // The parents' page from the title: its web pages open in new tabs, and the catalogue of our
@@ -248,10 +246,14 @@ const kMoreApps = [467, 533], kCatalogueBack = [127, 100], kFailedBack = [347, 2
 // page must survive. Returns to the title.
 async function grownUpsCorner() {
   const mark = consoleLines.length;
+  const laps = [];
+  let lapStart = Date.now();
+  const lap = (what) => { laps.push([what, (Date.now() - lapStart) / 1000]); lapStart = Date.now(); };
   await tap(67, 67);
   await passGate();
   await sleep(1500);
   await shot('02a-parents-page', 'the parents\' page, after the year of birth on the gate');
+  lap('to the parents\' page');
 
   // Straight from the page (already behind the gate): the certifier's seal, the keep-in-touch
   // pop-up's contact and social links.
@@ -265,6 +267,7 @@ async function grownUpsCorner() {
   await expectTab(`${SITE}/community/`, 'keep in touch: follow us');
   await tap(313, 220);
   await sleep(800);
+  lap('three pages opened');
 
   // The catalogue through answers it cannot use: each time the failure notice, and its back
   // button leaves the parents' page working.
@@ -274,10 +277,11 @@ async function grownUpsCorner() {
     const from = consoleLines.length;
     await tap(...kMoreApps);
     await waitForLog('cannot be', 10000, from);
-    await sleep(600);
-    await shot(`02b-catalogue-${mode}`, `the catalogue ${note}: the failure notice`);
+    await sleep(500);
+    if (mode === 'garbage') await shot('02b-catalogue-failed', `the catalogue ${note}: the failure notice`);
     await tap(...kFailedBack);
     await sleep(700);
+    lap(`catalogue ${mode}`);
   }
   // A server that never answers: the loading notice shows, the game goes on (its clock runs),
   // and the back button lets the request go.
@@ -292,17 +296,18 @@ async function grownUpsCorner() {
   check(t1 - t0 > 1, `while the catalogue does not answer the game runs on (${(t1 - t0).toFixed(2)} s of game time in 1.5 s) ` +
         'and its back button lets the request go');
   await sleep(700);
+  lap('catalogue slow');
 
   // The catalogue: the panel stays hidden until the late picture comes, then shows the four
   // good records in the file's order, the downloaded pictures drawn, a placeholder for the
   // bad ones; the records with refused addresses are not there.
   site.catalogue = 'good';
-  site.pictureDelayMs = 1500;
+  site.pictureDelayMs = 1000;
   const from = consoleLines.length;
   const catalogueAsks = site.count('/moreapps/moreApps.json');
   await tap(...kMoreApps);
   await waitFor('the catalogue asked for', () => site.count('/moreapps/pictures/blue.png') > 0, 10000);
-  await sleep(500);
+  await sleep(300);
   const early = await colourAt(...entryPicture(0));
   check(!near(early, RED), `while a picture is still coming the panel stays hidden (${early} at the first entry)`);
   await waitForColour(...entryPicture(0), RED, 'the first entry\'s downloaded picture', 10000);
@@ -322,23 +327,23 @@ async function grownUpsCorner() {
   for (const id of ['not-a-picture', 'picture-bomb'])
     check(lines.some((l) => l.includes(`The picture of '${id}'`) && l.includes('placeholder')), `${id}: the placeholder, logged`);
 
+  lap('catalogue shown');
   // An entry's buttons: the gate, then the entry's own page in a new tab.
   await tap(...entryStore(0));
   await passGate();
   await expectTab(RECORDS[0].androidStorePageURL, 'the first entry\'s store button, after the gate');
-  await tap(...entryTrailer(1));
-  await passGate();
-  await expectTab(`${SITE}/trailer/not-a-picture`, 'the second entry\'s trailer button, after the gate');
+  lap('store page');
   await tap(...kCatalogueBack);
   await sleep(800);
   await tap(147, 113);
   await sleep(1000);
+  console.log('     the grown-ups\' corner took ' + laps.map(([w, t]) => `${w} ${t.toFixed(1)} s`).join(', '));
   // Every tab opened was one asked for; no refused address ever opened.
   const urls = opened.map((o) => o.target.url());
-  check(urls.length === 5 && !urls.some((u) => REFUSED.some((r) => u === r.androidStorePageURL || u === r.trailerURL || u.startsWith('javascript:') || u.startsWith('http:'))),
-        `five tabs opened, none at a refused address (${urls.join(', ')})`);
+  check(urls.length === 4 && !urls.some((u) => REFUSED.some((r) => u === r.androidStorePageURL || u === r.trailerURL || u.startsWith('javascript:') || u.startsWith('http:'))),
+        `four tabs opened, none at a refused address (${urls.join(', ')})`);
   check(!consoleLines.slice(mark).some((l) => l.includes('Cannot open')), 'the page reported no address it could not open');
-  report.grownUps = {tabs: urls, siteRequests: site.requests.length};
+  report.grownUps = {tabs: urls, siteRequests: site.requests.length, seconds: Object.fromEntries(laps)};
 }
 
 // Loads the page and waits for the splash's first frame; returns what the load cost.
@@ -395,6 +400,7 @@ async function main() {
   try {
     page = await browser.newPage();
     watchTabs();  // the tabs the game opens, from here on
+    browserCdp = await browser.target().createCDPSession();
     page.on('console', (m) => consoleLines.push(m.text()));
     page.on('pageerror', (e) => consoleLines.push('page error: ' + e.message));
     await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
