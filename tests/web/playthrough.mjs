@@ -2,10 +2,15 @@
 // driven over the DevTools protocol with real touch events (Input.dispatchTouchEvent) on the
 // page served from 127.0.0.1:
 //
-//   splash -> two taps -> title -> start -> the dump truck -> job board -> Level 1 -> the tool
-//   crates dragged into the bed -> the truck driven with the slider -> the bed tipped ->
-//   "Job done!" -> the page reloaded: the job board and the save read back from the browser's
-//   storage hold the job -> the server stopped, the page reloaded: it starts with no network.
+//   splash -> two taps -> title -> the parents' corner behind the gate: its web pages and a
+//   catalogue entry's store page open in new tabs at exactly their addresses; the catalogue
+//   from a stand-in for our web site (site-server.mjs) through garbage, oversized, CORS-less
+//   and unanswered catalogues, then shown with its pictures, placeholders and the refused
+//   records left out -> start -> the dump truck -> job board -> Level 1 -> the tool crates
+//   dragged into the bed -> the truck driven with the slider until the page says it is at the
+//   drop place -> the bed tipped -> "Job done!" -> the page reloaded: the job board and the
+//   save read back from the browser's storage hold the job -> the server stopped, the page
+//   reloaded: it starts with no network.
 //
 //   node tests/web/playthrough.mjs --page build/web --out build/web-test \
 //        --save-tool build/asan/tools/save/wheelwise-save
