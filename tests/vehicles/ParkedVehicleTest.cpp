@@ -27,10 +27,9 @@ std::string course() {
     auto parked = [](const std::string& name, const std::string& vehicle, int id, float rest,
                      bool land) {
         return R"({"name": ")" + name + R"(", "components": [{"class": "ParkedVehicle", )" +
-               (vehicle.empty() ? "" : R"("vehicle": ")" + vehicle + R"(", )") +
-               R"("parked": "@)" + name + R"(/Car", "id": )" + std::to_string(id) +
-               R"(, "restHeight": )" + std::to_string(rest) +
-               R"(, "land": )" + (land ? "true" : "false") +
+               (vehicle.empty() ? "" : R"("vehicle": ")" + vehicle + R"(", )") + R"("parked": "@)" +
+               name + R"(/Car", "id": )" + std::to_string(id) + R"(, "restHeight": )" +
+               std::to_string(rest) + R"(, "land": )" + (land ? "true" : "false") +
                R"(}], "children": [{"name": "Car", "active": false}]})";
     };
     return vehicles_test::flatJson("Ground", -50, 50, 0, "Asphault") + R"(,
@@ -135,9 +134,8 @@ TEST_F(ParkedInLevel4, TheVehicleTakenComesOutWhereItsPictureStood) {
     const struct {
         VehicleType kind;
         int id;
-    } vehicles[] = {{VehicleType::bulldozer, 2},
-                    {VehicleType::helicopter, 6},
-                    {VehicleType::firetruck, 7}};
+    } vehicles[] = {
+        {VehicleType::bulldozer, 2}, {VehicleType::helicopter, 6}, {VehicleType::firetruck, 7}};
     for (const auto& v : vehicles) {
         SCOPED_TRACE(static_cast<int>(v.kind));
         wheelwise::ParkedVehicle* p = parked(v.id);
