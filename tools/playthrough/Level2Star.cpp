@@ -12,14 +12,7 @@
 namespace autopilot {
 namespace {
 
-using platform::Vec2;
 using wheelwise::VehicleType;
-
-// The pause menu's vehicle buttons at 1280 x 720: dump truck, garbage truck, bulldozer,
-// helicopter, fire truck (docs/content.md, "Where the big buttons are").
-constexpr Vec2 kPauseBulldozer{640, 503};
-constexpr Vec2 kPauseHelicopter{773, 503};
-constexpr Vec2 kPauseFireTruck{907, 503};
 
 }  // namespace
 
@@ -27,11 +20,11 @@ Level2Star::Level2Star(platform::Engine& engine, Pilot& pilot) : LevelPlan(engin
 
 Task Level2Star::route() {
     co_await dumpTruck();
-    co_await switchTo(kPauseBulldozer, VehicleType::bulldozer);
+    co_await switchTo("bulldozer", VehicleType::bulldozer);
     co_await bulldozer();
-    co_await switchTo(kPauseHelicopter, VehicleType::helicopter);
+    co_await switchTo("helicopter", VehicleType::helicopter);
     co_await helicopter();
-    co_await switchTo(kPauseFireTruck, VehicleType::firetruck);
+    co_await switchTo("firetruck", VehicleType::firetruck);
     co_await fireTruckJobs();
     // The level's own "all done" line, after the vehicle's.
     co_await p_.waitUntil(
@@ -56,27 +49,27 @@ Task Level2Star::dumpTruck() {
     co_await loadIntoBed("Tank2");
     co_await p_.driveTo(dt, 25.0f, 0.8f, 20);
     p_.screenshot("site-balloonfactory.png");
-    co_await tip();
+    co_await tip(1);
 
     say("the gravel at the dam");
     co_await p_.driveTo(dt, 139.5f, 0.8f, 40);
     co_await loadIntoBed("Gravel1");
     co_await loadIntoBed("Gravel2");
     co_await p_.driveTo(dt, 138.5f, 0.6f, 10);
-    co_await tip();
+    co_await tip(2);
 
     say("the tall stone at the quarry");
     co_await p_.driveTo(dt, 227.5f, 0.8f, 40);
     co_await loadIntoBed("Stone");
     co_await p_.driveTo(dt, 226.5f, 0.6f, 10);
     p_.screenshot("site-quarry.png");
-    co_await tip();
+    co_await tip(3);
 
     say("the rocks at the quarry");
     co_await p_.driveTo(dt, 230.5f, 0.6f, 10);
     co_await loadIntoBed("RockPile");
     co_await p_.driveTo(dt, 226.0f, 0.6f, 10);
-    co_await tip();
+    co_await tip(4);
 
     say("the logs at the sawmill");
     co_await p_.driveTo(dt, 351.0f, 0.8f, 60);
@@ -84,7 +77,7 @@ Task Level2Star::dumpTruck() {
     co_await loadIntoBed("Logs2");
     co_await p_.driveTo(dt, 347.5f, 0.6f, 10);
     p_.screenshot("site-sawmill.png");
-    co_await tip();
+    co_await tip(5);
 }
 
 // --- the bulldozer ------------------------------------------------------------------------------
@@ -135,13 +128,13 @@ Task Level2Star::bulldozer() {
 
 Task Level2Star::helicopter() {
     say("the helicopter: the balloons onto the factory");
-    co_await heliDelivery("Balloons", 38.0f, 8.2f, "site-balloonfactory-helicopter.png");
+    co_await heliDelivery("Balloons", 38.0f, 8.2f, "site-balloonfactory-helicopter.png", 10);
     say("the cement bags up the dam");
-    co_await heliDelivery("CementBags", 152.0f, 9.3f, "site-dam-helicopter.png");
+    co_await heliDelivery("CementBags", 152.0f, 9.3f, "site-dam-helicopter.png", 11);
     say("the tool box to the quarry's crane");
-    co_await heliDelivery("ToolBox", 261.2f, 10.7f, "");
+    co_await heliDelivery("ToolBox", 261.2f, 10.7f, "", 12);
     say("the giant saw into the mill");
-    co_await heliDelivery("GiantSaw", 349.0f, 5.2f, "site-sawmill-helicopter.png");
+    co_await heliDelivery("GiantSaw", 349.0f, 5.2f, "site-sawmill-helicopter.png", 13);
     co_await climbTo(8.0f);
 }
 
@@ -161,7 +154,7 @@ float Level2Star::nearestHeap() const {
 Task Level2Star::fireTruckJobs() {
     const std::string ft = "FireTruck";
     say("the fire truck: the fire on the balloon factory");
-    co_await putOut({.from = 36.0f, .driveSeconds = 40}, "site-balloonfactory-fire.png");
+    co_await putOut({.from = 36.0f, .driveSeconds = 40}, "site-balloonfactory-fire.png", 14);
 
     say("the tool box on the dam's gate");
     co_await p_.driveTo(ft, 101.1f, 0.3f, 40, 1.0f);
@@ -194,7 +187,7 @@ Task Level2Star::fireTruckJobs() {
     co_await hose(false);
 
     say("the fire at the sawmill");
-    co_await putOut({.from = 370.0f, .driveSeconds = 40}, "site-sawmill-fire.png");
+    co_await putOut({.from = 370.0f, .driveSeconds = 40}, "site-sawmill-fire.png", 17);
 }
 
 }  // namespace autopilot

@@ -44,14 +44,14 @@ int LevelPlan::total() const {
     if (!wheelwise::Game::current) return 0;
     const auto& u = wheelwise::Game::current->userA;
     switch (level_) {
-    case 1:
-        return u.lvl1Total;
-    case 2:
-        return u.lvl2Total;
-    case 3:
-        return u.lvl3Total;
-    default:
-        return u.lvl4Total;
+        case 1:
+            return u.lvl1Total;
+        case 2:
+            return u.lvl2Total;
+        case 3:
+            return u.lvl3Total;
+        default:
+            return u.lvl4Total;
     }
 }
 
@@ -137,19 +137,11 @@ Task LevelPlan::run() {
 // --- changing vehicle ---------------------------------------------------------------------------
 
 Task LevelPlan::switchTo(const std::string& name, VehicleType kind) {
-    co_await switchBy([this, name] { return p_.controlCenter("ChangeVehicle/" + name); }, kind);
-}
-
-Task LevelPlan::switchTo(Vec2 place, VehicleType kind) {
-    co_await switchBy([place] { return place; }, kind);
-}
-
-Task LevelPlan::switchBy(std::function<Vec2()> place, VehicleType kind) {
     for (int attempt = 0; attempt < 4 && wheelwise::VehicleSwitch::currentVehicle != kind;
          ++attempt) {
         co_await p_.tap(kPauseButton);
         co_await p_.wait(0.8);
-        if (engine_.clock().timeScale() == 0.0f) co_await p_.tap(place());
+        if (engine_.clock().timeScale() == 0.0f) co_await p_.tapControl("ChangeVehicle/" + name);
         co_await p_.wait(3.0);
         if (wheelwise::VehicleSwitch::currentVehicle != kind) {
             say("no change of vehicle yet");
@@ -204,8 +196,8 @@ Task LevelPlan::loadIntoBed(const std::string& load) {
     }
 }
 
-Task LevelPlan::tip() {
-    const int jobs = total() + 1;
+Task LevelPlan::tip(int jobs) {
+    if (jobs == 0) jobs = total() + 1;
     co_await p_.tapControl("DumpTruck/Controls/ActionButton");
     co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 6.0);
     co_await waitForJob(jobs, 6.0);
@@ -256,8 +248,8 @@ Task LevelPlan::flyTo(float x, float y, double seconds) {
 }
 
 Task LevelPlan::heliDelivery(const std::string& load, float areaX, float areaY,
-                             const std::string& shot) {
-    const int jobs = total() + 1;
+                             const std::string& shot, int jobs) {
+    if (jobs == 0) jobs = total() + 1;
     // Over the load, then down until the hook takes it.
     const Vec2 l = at(load);
     if (flight.cruise > 0) {
@@ -314,8 +306,8 @@ Task LevelPlan::hose(bool on) {
     co_await p_.wait(0.3);
 }
 
-Task LevelPlan::putOut(Hosing where, const std::string& shot) {
-    const int jobs = total() + 1;
+Task LevelPlan::putOut(Hosing where, const std::string& shot, int jobs) {
+    if (jobs == 0) jobs = total() + 1;
     float x = where.from;
     for (int i = 0; i < where.tries && total() < jobs; ++i, x += where.step) {
         co_await p_.driveTo("FireTruck", x, 0.5f, where.driveSeconds);

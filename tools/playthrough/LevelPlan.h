@@ -5,7 +5,6 @@
 // bulldozer's blade, the helicopter's flights, the fire truck's hose, the tow truck's hook.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Pilot.h"
@@ -55,18 +54,19 @@ protected:
     [[nodiscard]] wheelwise::ActionButton* button(const std::string& root) const;
 
     // --- changing vehicle, as a child does it ------------------------------------------------
-    // The pause button, then the vehicle's picture in the pause menu's row (by its control's
-    // name, "bulldozer", or by its place on the screen).
+    // The pause button, then the vehicle's picture in the pause menu's row (its control's name:
+    // "bulldozer").
     Task switchTo(const std::string& name, wheelwise::VehicleType kind);
-    Task switchTo(platform::Vec2 place, wheelwise::VehicleType kind);
     // A tap on the vehicle standing parked ("Parked" + root), when it is in view.
     Task tapParked(const std::string& root, wheelwise::VehicleType kind);
 
     // --- the dump truck --------------------------------------------------------------------------
     // Dragged up off the ground, over the cab, down into the bed, until it rides there.
     Task loadIntoBed(const std::string& load);
-    // The bed tipped, the job's end waited for, the bed down again.
-    Task tip();
+    // The bed tipped, the job's end waited for, the bed down again. `jobs` is the level's count
+    // once the job is done (0: one more than now; a load bumped onto its place on the way may
+    // have done the job already).
+    Task tip(int jobs = 0);
 
     // --- the bulldozer -----------------------------------------------------------------------
     // The blade lowered (down) or raised, with a tap on the action button only when needed.
@@ -83,7 +83,9 @@ protected:
         double legSeconds = 60;
     };
     // Over the load, down until the hook takes it, up and over to the area, down into it.
-    Task heliDelivery(const std::string& load, float areaX, float areaY, const std::string& shot);
+    // `jobs` as for tip().
+    Task heliDelivery(const std::string& load, float areaX, float areaY, const std::string& shot,
+                      int jobs = 0);
     Flight flight;
 
     // --- the fire truck ------------------------------------------------------------------------
@@ -97,7 +99,8 @@ protected:
         double driveSeconds = 60;
         double waitSeconds = 8;
     };
-    Task putOut(Hosing where, const std::string& shot);
+    // `jobs` as for tip().
+    Task putOut(Hosing where, const std::string& shot, int jobs = 0);
 
     // --- the tow truck ---------------------------------------------------------------------------
     // The hook on whatever stands behind the truck, backing a little between tries.
@@ -107,8 +110,6 @@ protected:
     Pilot& p_;
 
 private:
-    Task switchBy(std::function<platform::Vec2()> place, wheelwise::VehicleType kind);
-
     int level_;
 };
 
