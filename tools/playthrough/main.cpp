@@ -1,5 +1,6 @@
-// wheelwise-autopilot: plays a level from a blank save to its star as a child would (Level 2:
-// Level2Star.h, Level 3: Level3Star.h, Level 4: Level4Star.h) on the headless game, and writes
+// wheelwise-autopilot: plays a level from a blank save to its star as a child would (the run and
+// the moves every level shares: LevelPlan.h; each level's route: Level2Star.h, Level3Star.h,
+// Level4Star.h) on the headless game, and writes
 // every pointer and key event it gave, with its time, as an input script. Those scripts are
 // tests/playthrough/level-N-star.json; make one again when its level changes:
 //
