@@ -54,7 +54,6 @@ Task Level1Star::dumpTruck() {
 
     say("the beam at the office");
     co_await p_.driveTo(dt, 203.0f, 0.8f, 90);
-    co_await wipe(dt);  // the pond's water on the screen
     co_await loadIntoBed("Beam");
     co_await p_.driveTo(dt, 195.0f, 0.6f, 20);
     co_await tip();

@@ -218,6 +218,7 @@ Task LevelPlan::loadIntoBed(const std::string& load) {
 
 Task LevelPlan::tip(int jobs) {
     if (jobs == 0) jobs = total() + 1;
+    co_await wipe("DumpTruck");  // mud on the screen first: the button wipes it
     co_await p_.tapControl("DumpTruck/Controls/ActionButton");
     co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 6.0);
     co_await waitForJob(jobs, 6.0);

@@ -67,7 +67,8 @@ protected:
     // --- the dump truck --------------------------------------------------------------------------
     // Dragged up off the ground, over the cab, down into the bed, until it rides there.
     Task loadIntoBed(const std::string& load);
-    // The bed tipped, the job's end waited for, the bed down again. `jobs` is the level's count
+    // The screen wiped if it must be, the bed tipped, the job's end waited for, the bed down
+    // again. `jobs` is the level's count
     // once the job is done (0: one more than now; a load bumped onto its place on the way may
     // have done the job already).
     Task tip(int jobs = 0);
