@@ -20,6 +20,36 @@ using namespace platform;
 
 enum class Sky { Dry, Rain, Snow };
 
+// What a shower's emitter is set to: the templates' settings (tools/content/scenery/weather.py).
+struct Shower {
+    float rate;
+    int maxParticles;
+    float lifetimeMin, lifetimeMax;
+    float speedMin, speedMax;
+    float direction, spread;
+    float gravityScale, damping;
+    float startSize, endSize;
+    float streak;
+};
+constexpr Shower kRain{170, 320, 1.0f, 1.2f, 16, 20, -100, 4, 0.3f, 0, 0.07f, 0.06f, 0.035f};
+constexpr Shower kSnow{18, 150, 6, 7, 1.6f, 2.4f, -90, 50, 0.01f, 0.05f, 0.18f, 0.14f, 0};
+
+void pour(ParticleEmitter& p, const Shower& s) {
+    p.rate = s.rate;
+    p.maxParticles = s.maxParticles;
+    p.lifetimeMin = s.lifetimeMin;
+    p.lifetimeMax = s.lifetimeMax;
+    p.speedMin = s.speedMin;
+    p.speedMax = s.speedMax;
+    p.direction = s.direction;
+    p.spread = s.spread;
+    p.gravityScale = s.gravityScale;
+    p.damping = s.damping;
+    p.startSize = s.startSize;
+    p.endSize = s.endSize;
+    p.streak = s.streak;
+}
+
 struct Scene {
     std::unique_ptr<Engine> engine;
     Renderer* renderer = nullptr;
@@ -45,39 +75,12 @@ Scene makeScene(Sky sky) {
     cam.setLocalPosition({0, 0, -10});
     cam.addComponent<Camera>()->orthographicSize = 7;
     if (sky != Sky::Dry) {
-        // The templates' settings (tools/content/scenery/weather.py).
         Object& fx = e.createObject("Weather", &cam);
         fx.setLocalPosition({0, 8.5f, 0});
         auto* p = fx.addComponent<ParticleEmitter>();
         p->sortingLayer = "Foreground";
         p->spawnBox = {48, 1};
-        if (sky == Sky::Rain) {
-            p->rate = 170;
-            p->maxParticles = 320;
-            p->lifetimeMin = 1.0f;
-            p->lifetimeMax = 1.2f;
-            p->speedMin = 16;
-            p->speedMax = 20;
-            p->direction = -100;
-            p->spread = 4;
-            p->gravityScale = 0.3f;
-            p->startSize = 0.07f;
-            p->endSize = 0.06f;
-            p->streak = 0.035f;
-        } else {
-            p->rate = 18;
-            p->maxParticles = 150;
-            p->lifetimeMin = 6;
-            p->lifetimeMax = 7;
-            p->speedMin = 1.6f;
-            p->speedMax = 2.4f;
-            p->direction = -90;
-            p->spread = 50;
-            p->gravityScale = 0.01f;
-            p->damping = 0.05f;
-            p->startSize = 0.18f;
-            p->endSize = 0.14f;
-        }
+        pour(*p, sky == Sky::Rain ? kRain : kSnow);
         s.emitter = p;
     }
     // Let the shower fill up: rain in about a second, snow in about seven.

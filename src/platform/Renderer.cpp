@@ -118,6 +118,9 @@ RenderSettings RenderSettings::fromProject(const ProjectSettings& project,
 Renderer::Renderer(Engine& engine, RenderSettings settings, std::unique_ptr<RenderTarget> target)
     : engine_(engine), settings_(std::move(settings)), target_(std::move(target)) {
     textures_ = std::make_unique<TextureCache>(target_->renderer(), engine_.config().contentDir);
+    // A stretched copy is found by its picture's texture: a texture freed and another made at
+    // the same address would otherwise show the old picture's copy.
+    textures_->setOnDestroy([this](SDL_Texture* t) { forgetStretched(t); });
     fonts_ = std::make_unique<FontCache>(FontCache::defaultFontCandidates(settings_.font));
     splitOpaque_ = target_->software();
     bakes_ = std::make_unique<BakedDrawings>(target_->renderer());
@@ -238,6 +241,7 @@ void Renderer::rebaseIfMovedOutside(const Object& o) {
 void Renderer::sceneLoaded() {
     poses_.clear();
     bakes_->clear();
+    textures_->sceneChanged();
 }
 
 // --- collecting ---------------------------------------------------------------------------------
@@ -802,6 +806,14 @@ SDL_Texture* Renderer::stretched(SDL_Texture* t, const SDL_FRect& dst) {
     return made;
 }
 
+void Renderer::forgetStretched(SDL_Texture* source) {
+    std::erase_if(stretched_, [source](const Stretched& s) {
+        if (s.source != source) return false;
+        SDL_DestroyTexture(s.texture);
+        return true;
+    });
+}
+
 void Renderer::drawPicture(void* texture, const Vec2 (&q)[4], Color tint, bool opaque) {
     // Corners are bottom left, bottom right, top right, top left of the picture, in pixels.
     const Vec2 ex = q[1] - q[0], ey = q[3] - q[0];
@@ -861,6 +873,10 @@ bool Renderer::addPicture(const std::string& name, const void* bytes, std::size_
 
 void Renderer::removePicture(const std::string& name) {
     textures_->remove(name);
+}
+
+std::size_t Renderer::picturesHeld() const {
+    return textures_->held();
 }
 
 Vec2 Renderer::pictureSize(const std::string& name) {

@@ -121,6 +121,10 @@ public:
     void removePicture(const std::string& name);
     // Pixel size of a picture; (0, 0) when it cannot be loaded.
     [[nodiscard]] Vec2 pictureSize(const std::string& name);
+    // Pictures held decoded (each scene change lets go of those not drawn lately).
+    [[nodiscard]] std::size_t picturesHeld() const;
+    // Pictures kept stretched to the size they are drawn at (software only).
+    [[nodiscard]] std::size_t stretchedPictures() const noexcept { return stretched_.size(); }
     // Size in pixels of text laid out as a Text item would be at `px` pixels per unit.
     [[nodiscard]] Vec2 measureText(const std::string& text, float px, bool bold, bool italic,
                                    bool rich, float wrapPx);
@@ -193,6 +197,7 @@ private:
     // The picture stretched to dst's size, made once and kept (software only); nullptr when
     // not worth it or not possible.
     SDL_Texture* stretched(SDL_Texture* texture, const SDL_FRect& dst);
+    void forgetStretched(SDL_Texture* source);
     struct Stretched {
         SDL_Texture* source;
         SDL_Texture* texture;

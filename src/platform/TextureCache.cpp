@@ -60,7 +60,10 @@ TextureCache::~TextureCache() {
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& name) {
-    if (auto it = entries_.find(name); it != entries_.end()) return it->second;
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        it->second.lastScene = scene_;
+        return it->second;
+    }
     Entry e;
     if (!safeRelativePath(name)) {
         Log::warning("Picture '" + name + "' is not a path inside the content folder");
@@ -73,6 +76,7 @@ const TextureCache::Entry& TextureCache::get(const std::string& name) {
         }
         if (!e.texture) Log::warning("Picture '" + name + "' cannot be loaded: " + error);
     }
+    e.lastScene = scene_;
     return entries_.emplace(name, e).first->second;
 }
 
@@ -87,6 +91,8 @@ bool TextureCache::addEncoded(const std::string& name, const void* bytes, std::s
     }
     Entry e = makeTexture(renderer_, pixels);
     if (!e.texture) return false;
+    e.fromBytes = true;
+    e.lastScene = scene_;
     remove(name);
     entries_.emplace(name, e);
     return true;
@@ -94,15 +100,40 @@ bool TextureCache::addEncoded(const std::string& name, const void* bytes, std::s
 
 void TextureCache::remove(const std::string& name) {
     if (auto it = entries_.find(name); it != entries_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         entries_.erase(it);
     }
 }
 
 void TextureCache::clear() {
-    for (auto& [name, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [name, e] : entries_) destroy(e);
     entries_.clear();
+}
+
+void TextureCache::sceneChanged() {
+    ++scene_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.texture && !e.fromBytes && e.lastScene + 2 < scene_) {
+            destroy(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t TextureCache::held() const noexcept {
+    std::size_t n = 0;
+    for (const auto& [name, e] : entries_) n += e.texture ? 1 : 0;
+    return n;
+}
+
+void TextureCache::destroy(Entry& e) {
+    if (!e.texture) return;
+    if (onDestroy_) onDestroy_(e.texture);
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
 }
 
 }  // namespace platform

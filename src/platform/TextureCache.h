@@ -2,9 +2,17 @@
 // and kept as textures by name. A name is a path under the content folder ("Pictures/truck.png") or
 // a name given to a picture made from bytes in memory (a downloaded image). A picture that cannot
 // be loaded is logged once and then reads as absent every time, without retrying the file.
+//
+// A game visits many scenes and each brings its own pictures (a level's sky and scenery alone
+// are tens of megabytes decoded): at each scene change the pictures from files that none of the
+// last two scenes drew are let go, and loaded again if a later scene draws them. Pictures made
+// from bytes stay until removed (there is no file to load them from again), and so do the
+// records of missing pictures (so each is still logged once).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +34,8 @@ public:
         // Every pixel fully opaque: drawn at full opacity it needs no blending (the renderer
         // copies it over what is there, several times faster in software).
         bool opaque = false;
+        bool fromBytes = false;       // made by addEncoded: never let go by scene changes
+        std::uint64_t lastScene = 0;  // the scene that last asked for it
     };
     // The picture, loading it on first use. Costs a hash look-up once loaded.
     const Entry& get(const std::string& name);
@@ -36,13 +46,24 @@ public:
     void remove(const std::string& name);
     // Drops every texture (the renderer is about to change).
     void clear();
+    // A new scene has been loaded: lets go of the pictures from files that neither the scene
+    // before nor the one before that asked for.
+    void sceneChanged();
+    // Called with each texture just before it is destroyed (the renderer keeps copies made
+    // from textures, keyed by the texture).
+    void setOnDestroy(std::function<void(SDL_Texture*)> f) { onDestroy_ = std::move(f); }
     void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
-    [[nodiscard]] std::size_t size() const noexcept { return entries_.size(); }
+    // Textures held (missing pictures not counted).
+    [[nodiscard]] std::size_t held() const noexcept;
 
 private:
+    void destroy(Entry& e);
+
     SDL_Renderer* renderer_;
     std::string contentDir_;
     std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t scene_ = 0;
+    std::function<void(SDL_Texture*)> onDestroy_;
 };
 
 }  // namespace platform

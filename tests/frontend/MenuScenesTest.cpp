@@ -3,81 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/EngineSetup.h"
 #include "frontend/LevelButtonLock.h"
 #include "frontend/StateTransition.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
-#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "platform/ProjectSettings.h"
-#include "platform/RenderTarget.h"
 #include "platform/UIButton.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "progress/Game.h"
 #include "progress/SaveLoad.h"
 #include "support/Headless.h"
+#include "support/TitleScene.h"
 
 namespace {
 
-class MenuScenesTest : public ::testing::Test {
+class MenuScenesTest : public testing_support::TitleScene {
 protected:
-    void start(int width, int height, const std::string& scene,
-               const std::string& contentDir = testing_support::projectContentDir()) {
-        platform::DataFolder::setOverride(data.str());
-        wheelwise::Game::current = std::make_shared<wheelwise::Game>();
-        wheelwise::SaveLoad::savedGames.clear();
-        platform::EngineConfig cfg;
-        cfg.contentDir = contentDir;
-        engine = std::make_unique<platform::Engine>(cfg);
-        engine->input().setScreenSize(width, height);
-        std::string error;
-        ASSERT_TRUE(settings.load(cfg.contentDir, error)) << error;
-        wheelwise::installEngineModules(*engine, settings, wheelwise::EngineSetupOptions{});
-        ASSERT_TRUE(engine->loadSceneNow(scene)) << engine->lastError();
-        run(0.1);
-    }
-    void TearDown() override {
-        engine.reset();
-        platform::DataFolder::setOverride("");
-        wheelwise::Game::current = std::make_shared<wheelwise::Game>();
-        wheelwise::SaveLoad::savedGames.clear();
-    }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            engine->runFrame(1.0 / 60.0);
-            ASSERT_FALSE(engine->fatal()) << engine->lastError();
-        }
-    }
-    void tap(float x, float y) {
-        engine->input().pushPointerDown({x, y});
-        engine->runFrame(1.0 / 60.0);
-        engine->input().pushPointerUp({x, y});
-        engine->runFrame(1.0 / 60.0);
-    }
-    void key(platform::Key k) {
-        engine->input().pushKeyDown(k);
-        engine->runFrame(1.0 / 60.0);
-        engine->input().pushKeyUp(k);
-        engine->runFrame(1.0 / 60.0);
-    }
-    platform::Object* find(const std::string& path) {
-        const auto slash = path.find('/');
-        for (platform::Object* r : engine->rootObjects())
-            if (r->name() == path.substr(0, slash))
-                return slash == std::string::npos ? r : r->findChild(path.substr(slash + 1));
-        return nullptr;
-    }
-    [[nodiscard]] bool shown(const std::string& path) {
-        platform::Object* o = find(path);
-        return o && o->activeInHierarchy();
-    }
     // Every control a child can press is at least 130 units of the 1920 x 1080 layout (about
     // 9 mm on a phone) in both directions, and wholly on the screen.
     void expectBigControls() {
@@ -117,14 +62,10 @@ protected:
         fs::copy_file(game / "scenes" / "Job Board.json",
                       content.path() / "scenes" / "Job Board.json");
     }
-
-    testing_support::TempDir data;
-    platform::ProjectSettings settings;
-    std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(MenuScenesTest, FromTheSplashToTheBoardByTapsAtTheirPlaces) {
-    start(1280, 720, "Splash");
+    start("Splash", 1280, 720);
     tap(640, 360);
     tap(640, 360);
     run(0.1);
@@ -153,7 +94,7 @@ TEST_F(MenuScenesTest, FromTheSplashToTheBoardByTapsAtTheirPlaces) {
 }
 
 TEST_F(MenuScenesTest, EachLevelButtonIsOpenExactlyWhenItsSceneExists) {
-    start(1280, 720, "Job Board");
+    start("Job Board", 1280, 720);
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         const std::string path = "Canvas/Sites/Level" + std::to_string(n);
@@ -179,7 +120,7 @@ bool overlap(const platform::UIBox& a, const platform::UIBox& b) {
 TEST_F(MenuScenesTest, APadlockLeavesTheLevelsNameInSight) {
     testing_support::TempDir content;
     copyMenuContent(content);
-    start(1280, 720, "Job Board", content.str());
+    start("Job Board", 1280, 720, content.str());
     for (int n = 1; n <= 4; ++n) {
         const std::string path = "Canvas/Sites/Level" + std::to_string(n);
         SCOPED_TRACE(path);
@@ -201,7 +142,7 @@ TEST_F(MenuScenesTest, TheTitlesHelicopterStaysInSightOnEveryScreen) {
                  {2532, 1170}, {2400, 1080}, {2520, 1080}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-        start(s.w, s.h, "Title");
+        start("Title", s.w, s.h);
         run(1.3);  // the hover at its highest
         auto box = [&](const char* path) {
             return find(path)->getComponent<platform::UIRect>()->screenBounds();
@@ -218,7 +159,7 @@ TEST_F(MenuScenesTest, TheTitlesHelicopterStaysInSightOnEveryScreen) {
 }
 
 TEST_F(MenuScenesTest, AStarEarnedInLevelOneShowsOnTheBoard) {
-    start(1280, 720, "Title");
+    start("Title", 1280, 720);
     wheelwise::Game::current->userA.lvl1Total = 17;
     wheelwise::SaveLoad::Save();
     wheelwise::Game::current = std::make_shared<wheelwise::Game>();
@@ -236,7 +177,7 @@ TEST_F(MenuScenesTest, EveryControlIsLargeEnoughAndOnTheScreen) {
         for (const char* scene : {"Title", "Job Board", "Puzzle Time"}) {
             SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" +
                          std::to_string(s.h));
-            start(s.w, s.h, scene);
+            start(scene, s.w, s.h);
             expectBigControls();
             if (std::string(scene) == "Job Board") {
                 find("Canvas/Chooser")->setActive(true);
@@ -256,7 +197,7 @@ TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
         {"name": "PauseMenu", "template": "Prefabs/UI/PauseMenu", "set": {
           "ChangeVehicle/helicopter:UIButton": {"onClick": [{"target": "@Chosen", "call": "SetActive", "arg": false}]}}}]})");
     const std::string name = "Site";
-    start(1280, 720, name, content.str());
+    start(name, 1280, 720, content.str());
     EXPECT_TRUE(shown("PauseMenu/PauseButton"));
     EXPECT_FALSE(shown("PauseMenu/Display"));
     expectBigControls();
@@ -279,7 +220,7 @@ TEST_F(MenuScenesTest, ThePauseMenuOfALevelPausesResumesAndLeavesForTheBoard) {
     run(1.0);
     EXPECT_EQ(engine->sceneName(), "Job Board");
 
-    start(1280, 720, name, content.str());
+    start(name, 1280, 720, content.str());
     tap(1207, 73);
     tap(767, 333);  // home
     run(1.0);
@@ -292,7 +233,7 @@ TEST_F(MenuScenesTest, TheScreenFadeDarkensLightensAndIsReadyForTheNextChange) {
     content.write("scenes/Site.json", R"({"objects": [
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]},
         {"name": "ScreenFade", "template": "Prefabs/UI/ScreenFade"}]})");
-    start(1280, 720, "Site", content.str());
+    start("Site", 1280, 720, content.str());
     platform::Object* fade = find("ScreenFade");
     ASSERT_NE(fade, nullptr);
     EXPECT_FALSE(fade->activeSelf());

@@ -2,6 +2,7 @@
 // offscreen picture, so downloaded pictures are made as in play), a data folder of its own, a
 // fresh progress record, the settings of the grown-ups' corner for the test, and an opener
 // that only records the addresses it is handed. Taps are screen points from the top left.
+// The menu tests start the other menu scenes (and small scenes of their own) with it too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -59,8 +60,10 @@ protected:
         wheelwise::SaveLoad::savedGames.clear();
     }
 
-    // Starts the scene at this screen size with `settings` in force.
-    void start(const std::string& scene = "Title", int width = 1280, int height = 720) {
+    // Starts the scene at this screen size with `settings` in force, from the game's content
+    // or from a test's own content folder.
+    void start(const std::string& scene = "Title", int width = 1280, int height = 720,
+               const std::string& contentDir = projectContentDir()) {
         wheelwise::ParentalSettings::set(settings);
         platform::Device::setYearOverride(kYear);
         platform::DataFolder::setOverride(data.str());
@@ -68,7 +71,7 @@ protected:
         wheelwise::SaveLoad::savedGames.clear();
         wheelwise::MoreApps::forgetCatalogue();
         platform::EngineConfig cfg;
-        cfg.contentDir = projectContentDir();
+        cfg.contentDir = contentDir;
         engine = std::make_unique<platform::Engine>(cfg);
         engine->input().setScreenSize(width, height);
         std::string error;

@@ -111,7 +111,9 @@ TEST_F(BulldozerJob, LowerTheBladeSawTheTreeJobDoneAndSaved) {
     for (const auto& ref : vs.bdCollect) {
         platform::Object* logObj = ref.get();
         ASSERT_NE(logObj, nullptr);
-        EXPECT_EQ(logObj->parent(), nullptr) << logObj->name();
+        // Free, or riding in the lowered blade's scoop.
+        EXPECT_TRUE(logObj->parent() == nullptr || logObj->parent() == &obj("Body/Scoop"))
+            << logObj->name();
         EXPECT_EQ(logObj->layer(), kLayerTreeLog) << logObj->name();
         EXPECT_TRUE(logObj->getComponent<Collectible>()->enabled());
         EXPECT_EQ(logObj->getComponent<platform::Rigidbody2D>()->bodyType(),
@@ -134,6 +136,11 @@ TEST_F(BulldozerJob, LowerTheBladeSawTheTreeJobDoneAndSaved) {
     EXPECT_TRUE(dozer().pushUp);
     EXPECT_FALSE(obj("Body/SawArea").activeSelf());
     EXPECT_TRUE(comp<platform::Animator>("Body/Blade").isInState("Raised"));
+    for (const auto& ref : vs.bdCollect)
+        if (platform::Object* logObj = ref.get()) {
+            EXPECT_EQ(logObj->parent(), nullptr) << logObj->name() << ": the scoop let it go";
+            EXPECT_EQ(logObj->layer(), kLayerTreeLog) << logObj->name();
+        }
 }
 
 // The same bulldozer at the same school, this time with the old shed to wear down.

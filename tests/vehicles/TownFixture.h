@@ -32,9 +32,9 @@ class TownFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // Town with vehicle `vehicle` (0 dump truck, 2 bulldozer) switched on, settled on its
-    // springs.
-    void start(int vehicle) {
+    // Town (or another level, `scene`) with vehicle `vehicle` (0 dump truck, 2 bulldozer)
+    // switched on, settled on its springs.
+    void start(int vehicle, const std::string& scene = "Level 1") {
         platform::DataFolder::setOverride(data.str());
         wheelwise::Game::current = std::make_shared<wheelwise::Game>();
         wheelwise::Game::current->userA.currentVehicle = vehicle;
@@ -47,7 +47,7 @@ protected:
         std::string error;
         ASSERT_TRUE(settings.load(cfg.contentDir, error)) << error;
         wheelwise::installEngineModules(*engine, settings, wheelwise::EngineSetupOptions{});
-        ASSERT_TRUE(engine->loadSceneNow("Level 1")) << engine->lastError();
+        ASSERT_TRUE(engine->loadSceneNow(scene)) << engine->lastError();
         run(1.5);
     }
     void TearDown() override {

@@ -222,6 +222,95 @@ TEST_F(Pictures, PictureFromBytesDrawsByName) {
     EXPECT_EQ(renderer->pictureSize("download:app1"), (platform::Vec2{2, 1}));
 }
 
+// A scene of a camera and, when `picture` is given, one sprite 30 x 30 units big (540 pixels
+// square here: big enough for the software renderer to keep it stretched).
+std::string sceneShowing(const std::string& picture) {
+    std::string s = R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"class": "Camera", "orthographicSize": 5}]})";
+    if (!picture.empty())
+        s += R"(, {"name": "Sky", "components": [{"class": "SpriteRenderer", "picture": ")" +
+             picture + R"(", "size": [30, 30]}]})";
+    return s + "]}";
+}
+
+std::vector<char> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A game goes through many scenes: the pictures of those left behind must not stay decoded for
+// good, but going back and forth between two scenes must not load them again each time.
+TEST_F(Pictures, PicturesNoRecentSceneDrewAreLetGoAndLoadedAgainWhenDrawn) {
+    std::filesystem::create_directories(h.content().path() / "Pictures");
+    writeTwoColourPng((h.content().path() / "Pictures" / "two.png").string());
+    const std::vector<char> bytes =
+        fileBytes((h.content().path() / "Pictures" / "two.png").string());
+    ASSERT_TRUE(renderer->addPicture("download:app1", bytes.data(), bytes.size()));
+    platform::LogCapture log;
+
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing("Pictures/two.png"), "sky"));
+    frame();
+    EXPECT_EQ(renderer->picturesHeld(), 2u);
+    EXPECT_EQ(renderer->stretchedPictures(), 1u);
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing("Pictures/none.png"), "missing"));
+    frame();
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing(""), "empty"));
+    frame();
+    EXPECT_EQ(renderer->picturesHeld(), 2u) << "drawn two scenes ago: kept";
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing(""), "empty again"));
+    frame();
+    EXPECT_EQ(renderer->picturesHeld(), 1u) << "drawn three scenes ago: let go, the download kept";
+    EXPECT_EQ(renderer->stretchedPictures(), 0u) << "its stretched copy goes with it";
+
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing("Pictures/two.png"), "sky again"));
+    frame();
+    EXPECT_EQ(renderer->picturesHeld(), 2u);
+    EXPECT_TRUE(near(pixel(10, 90), 255, 0, 0)) << "loaded again: left half red";
+    EXPECT_TRUE(near(pixel(310, 90), 0, 0, 255)) << "right half blue";
+    for (const char* name : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(h->loadSceneFromText(sceneShowing(""), name));
+        frame();
+    }
+    EXPECT_EQ(renderer->pictureSize("download:app1"), (platform::Vec2{2, 1}))
+        << "a picture made from bytes stays until it is removed";
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing("Pictures/none.png"), "missing again"));
+    frame();
+    int lines = 0;
+    for (const auto& l : log.lines())
+        if (l.text.find("Pictures/none.png") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1) << "a missing picture is still logged once";
+}
+
+// The renderer keeps a large opaque picture stretched to the size it is drawn at, found by the
+// picture's texture; a picture removed or replaced must take that copy with it (a new texture
+// may be made at the freed one's address, and would show the old picture).
+TEST_F(Pictures, APictureRemovedOrReplacedTakesItsStretchedCopyWithIt) {
+    const std::string file = (h.content().path() / "two.png").string();
+    writeTwoColourPng(file);
+    const std::vector<char> two = fileBytes(file);
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green, file.c_str()), 0);
+    SDL_FreeSurface(green);
+    const std::vector<char> greenBytes = fileBytes(file);
+
+    ASSERT_TRUE(renderer->addPicture("download:sky", two.data(), two.size()));
+    ASSERT_TRUE(h->loadSceneFromText(sceneShowing("download:sky"), "sky"));
+    frame();
+    EXPECT_EQ(renderer->stretchedPictures(), 1u);
+    ASSERT_TRUE(renderer->addPicture("download:sky", greenBytes.data(), greenBytes.size()));
+    EXPECT_EQ(renderer->stretchedPictures(), 0u) << "replaced";
+    frame();
+    EXPECT_TRUE(near(pixel(100, 90), 0, 255, 0)) << "the new picture is drawn";
+    EXPECT_EQ(renderer->stretchedPictures(), 1u);
+    renderer->removePicture("download:sky");
+    EXPECT_EQ(renderer->stretchedPictures(), 0u) << "removed";
+    ASSERT_TRUE(renderer->addPicture("download:sky", two.data(), two.size()));
+    frame();
+    EXPECT_TRUE(near(pixel(10, 90), 255, 0, 0));
+    EXPECT_TRUE(near(pixel(310, 90), 0, 0, 255));
+}
+
 // --- interpolation ----------------------------------------------------------------------------
 
 // Moves its object one unit to the right every physics step (50 units per second).
