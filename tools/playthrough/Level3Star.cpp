@@ -43,17 +43,20 @@ Task Level3Star::dumpTruck() {
     co_await p_.wait(2.0);
     const struct {
         const char* load;
-        float drop;  // where the truck stands to tip it onto the drop place
-    } stops[] = {
-        {"Couch", 37.5f}, {"BricksPallet", 171.5f}, {"PaintBuckets", 190.5f}, {"Cannon", 431.5f}};
+        float drop;        // where the truck stands to tip it onto the drop place
+        const char* shot;  // a picture with the load in the bed
+    } stops[] = {{"Couch", 37.5f, "site-villa-couch.png"},
+                 {"BricksPallet", 171.5f, "site-supplyyard-bricks.png"},
+                 {"PaintBuckets", 190.5f, ""},
+                 {"Cannon", 431.5f, ""}};
     for (const auto& stop : stops) {
         say(std::string("the ") + stop.load);
         // Up to the load, slowly for the last stretch so as not to shove it away.
         co_await p_.driveTo(dt, at(stop.load).x - 25.0f, 0.8f, 90);
         co_await p_.driveTo(dt, at(stop.load).x - 6.5f, 0.6f, 15, 0.4f);
         co_await loadIntoBed(stop.load);
+        if (*stop.shot) p_.screenshot(stop.shot);
         co_await p_.driveTo(dt, stop.drop, 0.6f, 30);
-        if (stop.load == std::string("Couch")) p_.screenshot("site-villa-couch.png");
         co_await tip();
     }
 }
