@@ -9,6 +9,7 @@
 #include "jobs/SiteProgress.h"
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -251,6 +252,7 @@ void JobSite::ReadyNextMission() {
         platform::setActiveIfSet(finished->activeOnComplete, true);
         platform::setActiveIfSet(finished->deactivateOnComplete, false);
     }
+    if (platform::AudioSource* sound = finished->doneSound.get()) sound->play();
     RefreshList(false);
     if (missions.empty()) {
         if (auto level = SiteProgress::levelOf(siteName)) {

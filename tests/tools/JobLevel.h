@@ -77,8 +77,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path game = testing_support::projectContentDir();
         const fs::path to = h.content().path();
-        for (const char* part :
-             {"Pictures", "Audio/Level", "Audio/Music", "Audio/UI", "Audio/Voice", "Languages"}) {
+        for (const char* part : {"Pictures", "Audio/Level", "Audio/Level2", "Audio/Level4",
+                                 "Audio/Music", "Audio/UI", "Audio/Voice", "Languages"}) {
             if (fs::exists(to / part)) continue;
             fs::create_directories((to / part).parent_path());
             fs::copy(game / part, to / part,
