@@ -3,14 +3,12 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "vehicles/ActionButton.h"
 #include "vehicles/VehicleSwitch.h"
 #include "vehicles/VehicleType.h"
 
 namespace autopilot {
 namespace {
 
-using wheelwise::ActionType;
 using wheelwise::VehicleType;
 
 }  // namespace
@@ -115,19 +113,8 @@ Task Level1Star::fireTruckJobs() {
     co_await putOut({.from = 18.0f}, "hose-on-the-fire.png");
 
     say("the ball on the school's roof, with the ladder");
-    const int jobs = total() + 1;
     co_await p_.driveTo(ft, 112.1f, 0.3f, 60, 1.0f);
-    for (int attempt = 0; attempt < 3 && total() < jobs; ++attempt) {
-        auto* b = button(ft);
-        if (b && b->CurrentState() == ActionType::ft_ladder)
-            co_await p_.tapControl(ft + "/Controls/ActionButton");
-        else
-            say("no ladder here");
-        co_await p_.wait(1.0);
-        co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 8);
-        if (!p_.ok()) co_await p_.driveTo(ft, 112.0f, 0.2f, 10, 0.4f);
-    }
-    co_await waitForJob(jobs, 8);
+    co_await ladderRescue(112.0f, 0.2f, "");
 
     say("the debris washed off the office's road");
     co_await p_.driveTo(ft, 186.0f, 0.8f, 60);

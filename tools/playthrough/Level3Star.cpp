@@ -3,13 +3,11 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "vehicles/ActionButton.h"
 #include "vehicles/VehicleType.h"
 
 namespace autopilot {
 namespace {
 
-using wheelwise::ActionType;
 using wheelwise::VehicleType;
 
 }  // namespace
@@ -130,20 +128,8 @@ Task Level3Star::fireTruckJobs() {
     co_await putOut({.from = 207.0f, .step = -2.0f, .tries = 4, .waitSeconds = 10},
                     "site-supplyyard-fire.png");
     say("the painting, with the ladder");
-    const int jobs = total() + 1;
     co_await p_.driveTo("FireTruck", 299.0f, 0.5f, 60, 0.6f);
-    for (int attempt = 0; attempt < 3 && total() < jobs; ++attempt) {
-        auto* b = button("FireTruck");
-        if (b && b->CurrentState() == ActionType::ft_ladder)
-            co_await p_.tapControl("FireTruck/Controls/ActionButton");
-        else
-            say("no ladder here");
-        co_await p_.wait(1.0);
-        p_.screenshot("site-museumconstruction-ladder.png");
-        co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 8);
-        if (!p_.ok()) co_await p_.driveTo("FireTruck", 298.8f, 0.3f, 10, 0.4f);
-    }
-    co_await waitForJob(jobs, 8);
+    co_await ladderRescue(298.8f, 0.3f, "site-museumconstruction-ladder.png");
 }
 
 // --- the cement mixer: it stands by the villa's garden path --------------------------------------

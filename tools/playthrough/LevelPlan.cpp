@@ -345,6 +345,23 @@ Task LevelPlan::putOut(Hosing where, const std::string& shot, int jobs) {
     co_await hose(false);
 }
 
+Task LevelPlan::ladderRescue(float retryX, float retryTolerance, const std::string& shot) {
+    const std::string ft = "FireTruck";
+    const int jobs = total() + 1;
+    for (int attempt = 0; attempt < 3 && total() < jobs; ++attempt) {
+        auto* b = button(ft);
+        if (b && b->CurrentState() == ActionType::ft_ladder)
+            co_await p_.tapControl(ft + "/Controls/ActionButton");
+        else
+            say("no ladder here");
+        co_await p_.wait(1.0);
+        if (!shot.empty()) p_.screenshot(shot);
+        co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 8);
+        if (!p_.ok()) co_await p_.driveTo(ft, retryX, retryTolerance, 10, 0.4f);
+    }
+    co_await waitForJob(jobs, 8);
+}
+
 // --- the garbage truck ---------------------------------------------------------------------------
 
 Task LevelPlan::emptyCan(const std::string& name, const std::string& shot) {

@@ -112,6 +112,10 @@ protected:
     // the button lifts it; again until the can has been emptied.
     Task emptyCan(const std::string& name, const std::string& shot);
 
+    // The ladder raised where the truck stands (once the button offers it) until the item comes
+    // down; between tries the truck creeps to `retryX` (within `retryTolerance`).
+    Task ladderRescue(float retryX, float retryTolerance, const std::string& shot);
+
     // --- the tow truck ---------------------------------------------------------------------------
     // The hook on whatever stands behind the truck, backing a little between tries.
     Task hookUp(const std::string& what);
