@@ -252,7 +252,10 @@ void JobSite::ReadyNextMission() {
         platform::setActiveIfSet(finished->activeOnComplete, true);
         platform::setActiveIfSet(finished->deactivateOnComplete, false);
     }
-    if (platform::AudioSource* sound = finished->doneSound.get()) sound->play();
+    if (platform::AudioSource* sound = finished->doneSound.get()) {
+        sound->play();
+        if (sound->clip) platform::Log::info("Job sound " + sound->clip->name());
+    }
     RefreshList(false);
     if (missions.empty()) {
         if (auto level = SiteProgress::levelOf(siteName)) {

@@ -1,37 +1,21 @@
 #include "JobSiteFixture.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "jobs/DestinationJob.h"
 #include "jobs/ResetJobInfo.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
-#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/audio/WavBytes.h"
-#include "progress/SaveFileReader.h"
+#include "support/SavedProfile.h"
 #include "vehicles/BackVehicle.h"
 #include "vehicles/FollowPlayer.h"
 
 using namespace wheelwise;
 using jobs_test::JobSiteTest;
 
-namespace {
-
-std::optional<Game::Profile> savedProfile(const std::string& folder) {
-    platform::BackgroundWriter::flush();
-    std::ifstream in(folder + "/savedGames.gd", std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    auto read = SaveFileReader::read(bytes);
-    if (!read) return std::nullopt;
-    return read.content->userA;
-}
-
-}  // namespace
+using testing_support::savedProfile;
 
 TEST_F(JobSiteTest, PicksTheFirstJobForTheCurrentVehicleAndShowsItsIcon) {
     load();

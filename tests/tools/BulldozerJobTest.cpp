@@ -25,17 +25,7 @@ namespace {
 
 // Flat dirt; the bulldozer at -8; one tree at 4 in its own group, which tells the school's
 // bulldozer job when its last tree is gone.
-const char* kLevel = R"(
-  {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [
-     {"class": "Camera", "orthographicSize": 6},
-     {"class": "FollowPlayer", "player": "@Bulldozer/Body/CameraFocus"},
-     {"class": "DragRigidbody2D", "playerVehicle": "@Bulldozer/Body"}]},
-  {"name": "Ground", "components": [
-     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [60, 0]]},
-     {"class": "HillTerrain", "points": [[-40, 0], [60, 0]], "depth": 6, "fillColor": "#b07a4c",
-      "topColor": "#6cc24a", "topThickness": 0.35},
-     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
-  {"name": "PhysicsManager", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]},
+const std::string kLevel = tools_test::flatDirtStart("Bulldozer") + R"(,
   {"name": "VehicleSwitch", "components": [{"class": "VehicleSwitch"}]},
   {"template": "Prefabs/Vehicles/Bulldozer", "position": [-8, 1.6]},
   {"name": "Trees", "components": [
