@@ -38,11 +38,13 @@ const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 // The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
 const W = 1280, H = 720;
 // The slider is let go when the truck, braking from its speed at this rate (world units/s²;
-// measured: let go at 12 units/s, it stopped 7.3 units on), would stop at the drop place's
-// middle. It stops where it stops; the check is that the whole bed is then over the drop
-// place, kBedMargin inside either end (the bed reaches that far behind the body).
+// measured: let go at 12 units/s, it stopped 7.3 units on), would stop kAimPastNearEnd past the
+// drop place's near end (plus the bed). It stops where it stops; the check is that the bed,
+// from kBedBehind to 1 unit behind the body's middle (the crates pour out of its back), is
+// then over the drop place.
 const kBraking = 10;
-const kBedMargin = 4;
+const kBedBehind = 4;
+const kAimPastNearEnd = 4;
 const report = {stages: [], checks: []};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -75,15 +77,23 @@ let cdp;
 async function touch(type, x, y) {
   const touchPoints = type === 'touchEnd' ? [] : [{x, y, id: 1, radiusX: 6, radiusY: 6, force: 1}];
   await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+  if (type === 'touchEnd') lastTouch = Date.now();
 }
 // Several fingers at once: each point [x, y] with its own id.
 async function touchPoints(type, points) {
   await cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], i) => ({x, y, id: i + 1, radiusX: 6, radiusY: 6, force: 1}))});
 }
+// A tap: held for 100 ms and until the game has drawn a frame with the finger down (on a
+// loaded machine a frame can take longer than the tap, and a press and its release handled in
+// one frame are no tap).
 async function tap(x, y) {
   await touch('touchStart', x, y);
+  const t0 = Date.now();
+  const frameAt = async () => (await inPage(() => (window.Module && Module.wheelwise) ? Module.wheelwise.time : -1));
+  const start = await frameAt();
   await sleep(100);
+  while (start >= 0 && (await frameAt()) === start && Date.now() - t0 < 3000) await sleep(20);
   await touch('touchEnd');
 }
 // Down at `from`, a move every 16 ms to `to` over the duration, then up unless held.
@@ -108,6 +118,8 @@ async function inPage(fn) {
   return r.result.value;
 }
 const consoleLines = [];
+const consoleTimes = [];  // when each line came (ms)
+let lastTouch = 0;  // when the last touch ended (ms)
 async function status() {
   return inPage(() => (window.Module && Module.wheelwise) ? {...Module.wheelwise, frameMs: undefined} : {});
 }
@@ -212,21 +224,38 @@ async function passGate() {
   }
   await tap(976, 534);
 }
-// Waits for a new tab at exactly `address`, closes it and brings the game's tab back. The
-// browser's own list of tabs, not puppeteer's pages: attaching to each new tab costs seconds.
+// Waits for the game to open `address` (its log line), then for a new tab at exactly that
+// address; closes it and brings the game's tab back. The browser's own list of tabs, not
+// puppeteer's pages: attaching to each new tab costs seconds. On a loaded machine the game can
+// take seconds to get there (the gate's pause is game time), past the browser's five seconds
+// for a pop-up after a touch: the test's chromium lets pop-ups through, and the report keeps
+// how long after the touch each one came (a tablet's browser blocks any later than that).
+let openedLogFrom = 0;
 async function expectTab(address, what) {
   const before = opened.length;
+  const touchedAt = lastTouch;
+  await waitForLog(`Opening ${address}`, 20000, openedLogFrom);
+  const line = consoleLines.findIndex((l, i) => i >= openedLogFrom && l.includes(`Opening ${address}`));
+  openedLogFrom = line + 1;
+  const afterTouch = (consoleTimes[line] - touchedAt) / 1000;
   let found = null;
   for (const until = Date.now() + 8000; !found && Date.now() < until;) {
     const {targetInfos} = await browserCdp.send('Target.getTargets');
     found = targetInfos.find((t) => t.type === 'page' && t.url === address);
     if (!found) await sleep(100);
   }
+  (report.tabs || (report.tabs = [])).push({address, secondsAfterTouch: +afterTouch.toFixed(2)});
   check(found && opened.length > before,
-        `${what}: a new tab at exactly ${address} (tabs opened: ${opened.slice(before).map((o) => o.target.url()).join(', ') || 'none'})`);
+        `${what}: a new tab at exactly ${address}, ${afterTouch.toFixed(2)} s after the touch ` +
+        `(tabs opened: ${opened.slice(before).map((o) => o.target.url()).join(', ') || 'none'})`);
   await browserCdp.send('Target.closeTarget', {targetId: found.targetId});
   await page.bringToFront();
+  // The game's tab was behind the new one, with no frames: the next touch must find it running
+  // again (a press and its release handled in one frame are no tap).
+  const t = (await status()).time;
+  await waitFor('the game running again in its tab', (st) => st.time >= t + 0.25, 10000);
 }
+
 // What the page drew at a point (one pixel of a screenshot).
 async function colourAt(x, y) {
   return onePixel(Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}})));
@@ -403,7 +432,10 @@ async function main() {
                       '--no-first-run', '--no-default-browser-check',
                       `--window-size=${W},${H}`,
                       // our web site's address goes to its stand-in (tests/web/site-server.mjs)
-                      `--host-resolver-rules=MAP ${SITE_HOST} 127.0.0.1:${sitePort}`, '--ignore-certificate-errors'];
+                      `--host-resolver-rules=MAP ${SITE_HOST} 127.0.0.1:${sitePort}`, '--ignore-certificate-errors',
+                      // the pages the game opens come up however late a loaded machine lets
+                      // the game get there (expectTab)
+                      '--disable-popup-blocking'];
   if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox');
   browser = await puppeteer.launch({executablePath: chromium, headless: true, args: chromeArgs,
                                           userDataDir: profile, protocolTimeout: 120000});
@@ -411,7 +443,7 @@ async function main() {
     page = await browser.newPage();
     watchTabs();  // the tabs the game opens, from here on
     browserCdp = await browser.target().createCDPSession();
-    page.on('console', (m) => consoleLines.push(m.text()));
+    page.on('console', (m) => { consoleLines.push(m.text()); consoleTimes.push(Date.now()); });
     page.on('pageerror', (e) => consoleLines.push('page error: ' + e.message));
     await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
     cdp = await page.createCDPSession();
@@ -495,19 +527,32 @@ async function main() {
     const startAt = await drivenVehicle();
     check(startAt && startAt.kind === 0, `the page tells where the dump truck is (${JSON.stringify(startAt)})`);
     await drag([252, 615], [367, 615], 300, true);
-    const stopsAt = (v) => v.x + Math.max(0, v.vx) ** 2 / (2 * kBraking);
-    await waitFor(`the truck heading for the drop place (x ${drop.centre})`,
-                  async () => stopsAt(await drivenVehicle()) >= drop.centre, 30000);
-    const released = await drivenVehicle();
-    await touch('touchEnd');
+    // Where the truck would stop if let go now: on by its speed for as long as one more ask
+    // takes (the game time between the last two asks; long on a loaded machine), then braking.
+    // Aimed at the near part of the drop place: on a loaded machine the finger's release reaches
+    // the game late and the truck rolls on (up to 12 units past its aim, seen on 2 busy cores).
+    const aim = drop.left + kBedBehind + kAimPastNearEnd;
+    let released = null;
+    for (let prev = startAt, until = Date.now() + 30000; !released;) {
+      const v = await drivenVehicle();
+      const speed = Math.max(0, v.vx);
+      const stopsAt = v.x + speed * Math.max(0, v.time - prev.time) + speed * speed / (2 * kBraking);
+      if (stopsAt >= aim) {
+        await touch('touchEnd');
+        released = v;
+      } else if (Date.now() > until) {
+        fail(`the truck heading for the drop place: not within 30 s (${JSON.stringify(v)})`);
+      }
+      prev = v;
+    }
     const stopped = await waitForStop(10000);
-    report.drive = {dropPlace: drop, startX: +startAt.x.toFixed(2), releasedAtX: +released.x.toFixed(2),
+    report.drive = {dropPlace: drop, aim, startX: +startAt.x.toFixed(2), releasedAtX: +released.x.toFixed(2),
                     releasedAtSpeed: +released.vx.toFixed(2), stoppedAtX: +stopped.x.toFixed(2),
                     heldFor: +(released.time - driveStart).toFixed(2)};
     console.log(`     the truck let go at x ${report.drive.releasedAtX} (${report.drive.releasedAtSpeed} units/s), ` +
                 `stopped at x ${report.drive.stoppedAtX}; the drop place is x ${drop.left} to ${drop.right}`);
-    check(stopped.x >= drop.left + kBedMargin && stopped.x <= drop.right - kBedMargin,
-          `the truck stopped at the drop place (x ${stopped.x.toFixed(1)} in ${drop.left + kBedMargin} to ${drop.right - kBedMargin})`);
+    check(stopped.x - kBedBehind >= drop.left && stopped.x - 1 <= drop.right,
+          `the truck stopped with its bed over the drop place (x ${stopped.x.toFixed(1)} in ${drop.left + kBedBehind} to ${drop.right + 1})`);
     await shot('07-at-the-site', 'driven with the slider to the observatory');
     await tap(1160, 615);
     await sleep(1500);
