@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
+#include "OffscreenFrame.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/RenderTarget.h"
@@ -39,24 +39,15 @@ Object& uiElement(Engine& e, Object* parent, const std::string& name, Vec2 at, V
 
 Scene makeScene(bool withUi, int shapes) {
     Scene s;
-    EngineConfig cfg;
-    cfg.contentDir = "/nonexistent";
-    s.engine = std::make_unique<Engine>(cfg);
+    s.engine = bench::bareEngine();
     Engine& e = *s.engine;
-    e.input().setScreenSize(1280, 720);
-    std::string error;
-    auto target = RenderTarget::offscreen(1280, 720, error);
+    auto target = bench::offscreenPicture();
     if (!target) return s;
-    RenderSettings settings;
-    settings.sortingLayers = {"Background", "Default", "Foreground"};
     UISystem& ui = e.addModule<UISystem>(e);
-    s.renderer = &e.addModule<Renderer>(e, settings, std::move(target));
+    s.renderer = &e.addModule<Renderer>(e, bench::frameRenderSettings(), std::move(target));
     s.renderer->addScreenSource(&ui);
 
-    Object& cam = e.createObject("Camera");
-    cam.setTag("MainCamera");
-    cam.setLocalPosition({0, 0, -10});
-    cam.addComponent<Camera>()->orthographicSize = 6;
+    bench::mainCamera(e, 6);
     for (int i = 0; i < shapes; ++i) {
         Object& o = e.createObject("Shape" + std::to_string(i));
         o.setLocalPosition(

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
+#include "OffscreenFrame.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/PhysicsWorld.h"
@@ -58,22 +58,13 @@ struct Scene {
 
 Scene makeScene(Sky sky) {
     Scene s;
-    EngineConfig cfg;
-    cfg.contentDir = "/nonexistent";
-    s.engine = std::make_unique<Engine>(cfg);
+    s.engine = bench::bareEngine();
     Engine& e = *s.engine;
-    e.input().setScreenSize(1280, 720);
-    std::string error;
-    auto target = RenderTarget::offscreen(1280, 720, error);
+    auto target = bench::offscreenPicture();
     if (!target) return s;
     e.addModule<PhysicsWorld>(e, PhysicsSettings{});
-    RenderSettings settings;
-    settings.sortingLayers = {"Background", "Default", "Foreground"};
-    s.renderer = &e.addModule<Renderer>(e, settings, std::move(target));
-    Object& cam = e.createObject("Camera");
-    cam.setTag("MainCamera");
-    cam.setLocalPosition({0, 0, -10});
-    cam.addComponent<Camera>()->orthographicSize = 7;
+    s.renderer = &e.addModule<Renderer>(e, bench::frameRenderSettings(), std::move(target));
+    Object& cam = bench::mainCamera(e, 7);
     if (sky != Sky::Dry) {
         Object& fx = e.createObject("Weather", &cam);
         fx.setLocalPosition({0, 8.5f, 0});

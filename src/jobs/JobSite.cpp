@@ -9,6 +9,7 @@
 #include "jobs/SiteProgress.h"
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -250,6 +251,10 @@ void JobSite::ReadyNextMission() {
         platform::setActiveIfSet(finished->activeOnSetup, false);
         platform::setActiveIfSet(finished->activeOnComplete, true);
         platform::setActiveIfSet(finished->deactivateOnComplete, false);
+    }
+    if (platform::AudioSource* sound = finished->doneSound.get()) {
+        sound->play();
+        if (sound->clip) platform::Log::info("Job sound " + sound->clip->name());
     }
     RefreshList(false);
     if (missions.empty()) {

@@ -22,6 +22,7 @@ WHEELWISE_REGISTER(SiteMission) {
     f.field("deactivateOnSetupOther", &SiteMission::deactivateOnSetupOther);
     f.field("activeOnComplete", &SiteMission::activeOnComplete);
     f.field("deactivateOnComplete", &SiteMission::deactivateOnComplete);
+    f.field("doneSound", &SiteMission::doneSound);
     f.field("jobCompleteText", &SiteMission::jobCompleteText);
     f.field("cameraEndPosition", &SiteMission::cameraEndPosition);
     f.field("sEvent", &SiteMission::sEvent);

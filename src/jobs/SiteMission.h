@@ -47,6 +47,9 @@ public:
     platform::Ref<platform::Object> deactivateOnComplete;
     platform::Ref<NewTextBoxMessage> jobCompleteText;
     platform::Ref<platform::Object> cameraEndPosition;
+    // The job's own sound, played when it is done (not when a job done before is shown again
+    // at a level's start); may be empty.
+    platform::Ref<platform::AudioSource> doneSound;
     SpecialEvent sEvent = SpecialEvent::ignore;
     float sEventWaitTime = 1.5f;
 

@@ -385,7 +385,9 @@ void UISystem::handleKeys() {
             }
         }
     }
-    if (in.keyDown(Key::Enter)) {
+    // Space too: what a keyboard presses a focused button with, and what most access
+    // switches send.
+    if (in.keyDown(Key::Enter) || in.keyDown(Key::Space)) {
         Selectable* f = focused_.get();
         if (f && f->isInteractable()) {
             focusByKeys_ = true;

@@ -11,7 +11,7 @@
 //    when released over it); a scroll area above it takes the drag once the pointer has moved
 //    dragThreshold pixels, unless the control keeps drags (sliders);
 //  - Input::pointerOverUI says whether the pointer is over a target this frame.
-// Keys: arrows move focus (or step a focused slider), Enter submits the focused control
+// Keys: arrows move focus (or step a focused slider), Enter or Space submits the focused control
 // (click, toggle, start/end text editing); with no focus, an arrow focuses the first control.
 // Text editing: the window's typed text goes to typeText / eraseCharacter.
 //

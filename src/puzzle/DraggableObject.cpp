@@ -40,9 +40,8 @@ void DraggableObject::follow() {
 void DraggableObject::onTouchDown() {
     if (!touchBegan(engine().input())) return;
     if (!camera_.get()) start();  // touched in the frame the scene began
-    GameManager* game = GameManager::instance.get();
-    if (!game) return;
-    game->MultiPieceCheck();
+    if (!GameManager::instance.get()) return;
+    pickUp();
     const platform::Vec3 here = object().position();
     if (const platform::Camera* cam = camera_.get()) screenPoint = cam->worldToScreen(here.xy());
     const platform::Vec3 finger = fingerInWorld();
@@ -59,6 +58,14 @@ void DraggableObject::onTouchUp() {
     dragging_ = false;
     // Where the finger let go, not where the last frame left the piece.
     follow();
+    drop();
+}
+
+void DraggableObject::pickUp() {
+    if (GameManager* game = GameManager::instance.get()) game->MultiPieceCheck();
+}
+
+void DraggableObject::drop() {
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     game->SpriteReset();

@@ -5,6 +5,9 @@
 // (GameManager::EndPointCheck) and goes back to its spawn point, also after a right drop, so
 // the next piece starts there.
 //
+// Keys and switches pick it up and drop it through the same pickUp and drop
+// (PuzzlePieceFocus).
+//
 // Like every touch handler of the game it acts only on a press (release) of this frame, so a
 // touch moment sent while the finger is merely held does nothing.
 #pragma once
@@ -28,6 +31,11 @@ public:
 
     // True from a touch on the piece to its release.
     [[nodiscard]] bool dragging() const noexcept { return dragging_; }
+    // Picked up (by a finger or a key): the step's held picture, if it has one.
+    void pickUp();
+    // Put down where it is (by a finger or a key): its own picture again, the drop test
+    // (GameManager::EndPointCheck), then back to its spawn point.
+    void drop();
 
     void start() override;
     void update() override;

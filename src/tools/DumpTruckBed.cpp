@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Operation.h"
 #include "platform/Rigidbody2D.h"
+#include "tools/Bulldozer.h"
 #include "tools/GarbageTruck.h"
 #include "tools/HingeController2D.h"
 #include "vehicles/CarController2D.h"
@@ -38,6 +39,19 @@ bool isTreeLog(const platform::Object& o) {
 void DumpTruckBed::start() {
     if (platform::Object* pm = engine().findWithTag("PhysicsManager"))
         pManager = pm->getComponent<PhysicsManager>();
+    if (CarController2D* truck = vehicle.get())
+        if (truck->vehicleID == VehicleType::bulldozer)
+            dozer_ = truck->object().getComponent<Bulldozer>();
+}
+
+bool DumpTruckBed::bladeRaised() const {
+    const Bulldozer* d = dozer_.get();
+    return d && d->pushUp;
+}
+
+bool DumpTruckBed::riding(const Collectible& c) const {
+    return std::any_of(riding_.begin(), riding_.end(),
+                       [&](const platform::Ref<Collectible>& r) { return r.get() == &c; });
 }
 
 bool DumpTruckBed::bedShut() const {
@@ -81,9 +95,16 @@ void DumpTruckBed::onTriggerEnter2D(platform::Collider2D& other) {
     if (!truck || !c || c->destroyed()) return;
     if (truck->vehicleID == VehicleType::garbagetruck) {
         swallow(*c);
-    } else {
+    } else if (!bladeRaised()) {
         load(*c);
     }
+}
+
+void DumpTruckBed::onTriggerStay2D(platform::Collider2D& other) {
+    // Only the bulldozer's scoop: a load lying in front of the blade when it comes down.
+    if (!dozer_ || bladeRaised()) return;
+    Collectible* c = componentOnBody<Collectible>(other);
+    if (c && !c->destroyed() && c->object().parent() != dt.get()) load(*c);
 }
 
 void DumpTruckBed::swallow(Collectible& piece) {
@@ -116,9 +137,7 @@ void DumpTruckBed::load(Collectible& c) {
     const bool log = isTreeLog(o);
     if (platform::Object* bed = dt.get()) o.setParent(bed);
     c.isLoaded = true;
-    if (std::find_if(riding_.begin(), riding_.end(),
-                     [&](const auto& r) { return r.get() == &c; }) == riding_.end())
-        riding_.emplace_back(&c);
+    if (!riding(c)) riding_.emplace_back(&c);
     // A load a finger still holds goes on the carried layer when it is let go (fixedUpdate): on
     // it, it would meet the rails, and a held load caught on one sprang off them at speed.
     if (log || !c.holding) o.setLayer(log ? kLayerTreeLog : kLayerCarried);

@@ -23,6 +23,11 @@
 // and says nothing; later pieces of that kind count down while more than one is awaited;
 // every other piece (and the pieces once the count is done) plays a random job line.
 //
+// On the bulldozer it sits on the blade's scoop (`dt` the scoop): what the lowered blade
+// gathers rides as the scoop's children, which is how a tunnel's mouths find the bulldozer's
+// load (TunnelAntiStuck). It takes loads only while the blade is lowered, also one already
+// lying in the area when the blade comes down; raising the blade lets them go (bzScoop).
+//
 // Needs: `vehicle` (the truck's drive controller; without it the bed does nothing), `dt`
 // (without it loads are not attached), the level's object tagged "PhysicsManager" (optional).
 // `gtText` is the object with the garbage truck's job texts: it is asked to "PlayRandom".
@@ -38,6 +43,7 @@
 
 namespace wheelwise {
 
+class Bulldozer;
 class CarController2D;
 class PhysicsManager;
 
@@ -59,6 +65,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onTriggerEnter2D(platform::Collider2D& other) override;
+    void onTriggerStay2D(platform::Collider2D& other) override;
     void onTriggerExit2D(platform::Collider2D& other) override;
 
 private:
@@ -66,8 +73,11 @@ private:
     void load(Collectible& load);
     void pointArrow(const Collectible& load);
     [[nodiscard]] bool bedShut() const;
+    [[nodiscard]] bool bladeRaised() const;
+    [[nodiscard]] bool riding(const Collectible& c) const;
 
     std::vector<platform::Ref<Collectible>> riding_;  // loads in the area now
+    platform::Ref<Bulldozer> dozer_;                  // on a bulldozer's scoop: its blade
     bool railsOn_ = true;
 };
 

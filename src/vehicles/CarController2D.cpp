@@ -117,19 +117,13 @@ enum Cue { kSpeedCue, kJumpCue, kDirtCue, kStaticCue };
 }  // namespace
 
 bool CarController2D::timedReturnAction(VehicleType v, ActionType& out) noexcept {
+    // The crane's, tow truck's and cement mixer's buttons stay wipers until wiped.
     switch (v) {
         case VehicleType::dumptruck:
-            out = ActionType::dt_dump;
-            return true;
         case VehicleType::garbagetruck:
-            out = ActionType::gt_crush;
-            return true;
         case VehicleType::bulldozer:
-            out = ActionType::bz_push;
-            return true;
         case VehicleType::firetruck:
-            out = ActionType::ft_hose;
-            return true;
+            return ActionButton::ownAction(v, out);
         default:
             return false;
     }

@@ -1,34 +1,21 @@
 #include "JobSiteFixture.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "jobs/DestinationJob.h"
 #include "jobs/ResetJobInfo.h"
-#include "platform/BackgroundWriter.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
-#include "progress/SaveFileReader.h"
+#include "platform/audio/WavBytes.h"
+#include "support/SavedProfile.h"
 #include "vehicles/BackVehicle.h"
 #include "vehicles/FollowPlayer.h"
 
 using namespace wheelwise;
 using jobs_test::JobSiteTest;
 
-namespace {
-
-std::optional<Game::Profile> savedProfile(const std::string& folder) {
-    platform::BackgroundWriter::flush();
-    std::ifstream in(folder + "/savedGames.gd", std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    auto read = SaveFileReader::read(bytes);
-    if (!read) return std::nullopt;
-    return read.content->userA;
-}
-
-}  // namespace
+using testing_support::savedProfile;
 
 TEST_F(JobSiteTest, PicksTheFirstJobForTheCurrentVehicleAndShowsItsIcon) {
     load();
@@ -126,6 +113,45 @@ TEST_F(JobSiteTest, CompletionTimelineOnTheEngineClock) {
     EXPECT_FALSE(pause.interactable);
     runUntil(t0, 6.02);
     EXPECT_TRUE(pause.interactable) << "pause usable at 4 s + the wait";
+}
+
+// A job's own sound (Level 4's gulls, the boat's horn, ...) plays as the job is done; a job
+// done on an earlier visit shows what it built at the start, with no sound.
+TEST_F(JobSiteTest, AJobsOwnSoundPlaysWhenItIsDoneNotWhenItIsRestored) {
+    auto* audio = &h->addModule<platform::AudioSystem>(*h, platform::AudioOutput::Headless);
+    h.content().write("Audio/gulls.wav", audio_test::wavBytes(8000, 1, 16, 0.5));
+    std::string scene = jobs_test::kLevel;
+    const std::string endA = R"("cameraEndPosition": "@EndA"})";
+    ASSERT_NE(scene.find(endA), std::string::npos);
+    scene.replace(scene.find(endA), endA.size(),
+                  R"("cameraEndPosition": "@EndA", "doneSound": "@JobA/Sound"})");
+    const std::string textA = R"("enterText": "zv_job_a"}]})";
+    ASSERT_NE(scene.find(textA), std::string::npos);
+    scene.replace(scene.find(textA), textA.size(),
+                  R"("enterText": "zv_job_a"}], "children": [{"name": "Sound", "components": [
+                       {"class": "AudioSource", "clip": "Audio/gulls.wav"}]}]})");
+    auto gulls = [&] {
+        int n = 0;
+        for (const auto& s : audio->history())
+            if (s.clip == "gulls") ++n;
+        return n;
+    };
+
+    Game::current->userA.observatory.dt = 1;  // the dump truck's jobs here, done last time
+    load(scene);
+    EXPECT_TRUE(obj("BuiltA").activeSelf());
+    h.frames(10);
+    EXPECT_EQ(gulls(), 0);
+
+    Game::current = std::make_shared<Game>();
+    load(scene);
+    ASSERT_EQ(site().activeMission.get(), &jobA());
+    h.frames(10);
+    EXPECT_EQ(gulls(), 0);
+    jobA().JobDone(nullptr);
+    h.frames(1);
+    EXPECT_EQ(gulls(), 1);
+    EXPECT_TRUE(obj("JobA/Sound").getComponent<platform::AudioSource>()->isPlaying());
 }
 
 TEST_F(JobSiteTest, TheLastJobOfTheLevelStartsTheDoneLineAtFiveSeconds) {

@@ -21,6 +21,8 @@
 #include "jobs/JobSite.h"
 #include "jobs/SiteMission.h"
 #include "jobs/SiteProgress.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/EdgeCollider2D.h"
 #include "platform/PhysicsWorld.h"
@@ -45,11 +47,12 @@ using wheelwise::VehicleType;
 struct LevelJobs {
     int level;
     int dt, bz, ft, he;  // the stars' columns: every other vehicle's jobs count as the fire truck's
+    int ownSounds;       // jobs with a sound of their own, played as they are done
 };
 
 // The counts of the content plan; a level is checked once its scene is there.
 constexpr std::array<LevelJobs, 4> kLevels{
-    {{1, 4, 4, 5, 4}, {2, 5, 4, 4, 4}, {3, 4, 5, 4, 4}, {4, 4, 4, 4, 5}}};
+    {{1, 4, 4, 5, 4, 0}, {2, 5, 4, 4, 4, 0}, {3, 4, 5, 4, 4, 0}, {4, 4, 4, 4, 5, 4}}};
 
 void PrintTo(const LevelJobs& l, std::ostream* os) {
     *os << "level " << l.level;
@@ -168,6 +171,7 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
     const auto destinations = all<wheelwise::DestinationJob>();
     std::map<int, int> columns;
     int jobs = 0;
+    int ownSounds = 0;
     for (JobSite* site : all<JobSite>()) {
         SCOPED_TRACE(site->siteName);
         EXPECT_EQ(wheelwise::SiteProgress::levelOf(site->siteName), want.level)
@@ -191,6 +195,12 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
             platform::Object* body = vs->vehicleList[id].get();
             ASSERT_NE(body, nullptr) << "the job's vehicle is not in the level";
             EXPECT_NE(body->getComponent<wheelwise::CarController2D>(), nullptr);
+            // A sound of its own, where it has one, is a sound that loaded.
+            if (const platform::AudioSource* sound = m->doneSound.get()) {
+                ++ownSounds;
+                ASSERT_NE(sound->clip, nullptr) << "its done sound did not load";
+                EXPECT_GT(sound->clip->length(), 0.3f);
+            }
             // Its area lies on the course.
             const platform::Bounds2D area = areaOf(*m);
             ASSERT_FALSE(area.empty()) << "the job has no area";
@@ -247,6 +257,7 @@ TEST_P(LevelJobsTest, EveryJobCanBeReachedAndFinished) {
         }
     }
     EXPECT_EQ(jobs, wheelwise::SiteProgress::kJobsPerLevel);
+    EXPECT_EQ(ownSounds, want.ownSounds);
     EXPECT_EQ(columns[static_cast<int>(VehicleType::dumptruck)], want.dt);
     EXPECT_EQ(columns[static_cast<int>(VehicleType::bulldozer)], want.bz);
     EXPECT_EQ(columns[static_cast<int>(VehicleType::firetruck)], want.ft);

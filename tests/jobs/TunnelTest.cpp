@@ -2,7 +2,8 @@
 // the mouth a vehicle came out of ignoring it until 1.5 s after it left, the loads in a dump
 // bed staying put through the trip and coming out at the truck's speed (the vehicle is switched off
 // and on inside one contact callback, which sends no trigger exit or enter), the bulldozer's load
-// taken along by the mouths' companions, and a level without the tunnel's helpers.
+// taken along by the mouths' companions (and, on the game's own bulldozer and tunnel, what its
+// lowered blade pushes in), and a level without the tunnel's helpers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
+#include "tools/Bulldozer.h"
 #include "tools/JobLevel.h"
 #include "vehicles/CarController2D.h"
 
@@ -242,6 +244,62 @@ TEST_F(AntiStuck, OnlyABulldozersLoadAndOnlyWithTheOtherMouth) {
     dozerTo(0);
     EXPECT_TRUE(log.hasContaining(platform::LogLevel::Warning, "no other mouth"));
     EXPECT_NEAR(obj("Dozer/Scoop/Rock1").position().x, 0, 1e-3f);
+}
+
+// --- the bulldozer's load through the game's own tunnel -------------------------------------
+
+// Flat ground through the game's tunnel (its mouths at 21.5 and 38.5, the walls behind them at
+// 25.1 and 34.9 stop anything that is not taken through); the bulldozer at 10 with a crate
+// lying just in front of its blade.
+const char* kDozerTunnel = R"(
+  {"name": "MainCamera", "tag": "MainCamera", "position": [10, 2, -10], "components": [
+     {"class": "Camera", "orthographicSize": 6},
+     {"class": "FollowPlayer", "player": "@Bulldozer/Body/CameraFocus"}]},
+  {"name": "PhysicsManager", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]},
+  {"name": "VehicleSwitch", "components": [{"class": "VehicleSwitch"}]},
+  {"name": "Ground", "components": [
+     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [100, 0]]},
+     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
+  {"template": "Prefabs/Passages/Tunnel", "name": "Tunnel", "position": [30, 0]},
+  {"template": "Prefabs/Vehicles/Bulldozer", "position": [10, 1.6]},
+  {"template": "Prefabs/Collectibles/CrateTools", "name": "Crate", "position": [14.2, 0.6]}
+)";
+
+class DozerTunnel : public JobLevel {
+protected:
+    void SetUp() override {
+        JobLevel::SetUp();
+        load(kDozerTunnel);
+        runFor(1.5);
+    }
+    platform::Object& dozer() { return obj("Bulldozer/BodyPivot/Body"); }
+};
+
+TEST_F(DozerTunnel, WhatTheLoweredBladePushesComesThroughWithTheBulldozer) {
+    tap(pixelsOfControl("Bulldozer/Controls/ActionButton"));
+    runFor(0.5);
+    ASSERT_FALSE(comp<Bulldozer>("Bulldozer/BodyPivot/Body").pushUp) << "the blade is down";
+    platform::Object& crate = obj("Crate");
+    const platform::Vec2 knob = pixelsOfControl("Bulldozer/Controls/DriveSlider/Track/Handle");
+    pressAndSlide(knob, knob + platform::Vec2{60, 0}, 0.2);
+    ASSERT_TRUE(runUntil([&] { return crate.parent() != nullptr; }, 5.0))
+        << "the scoop never took the crate";
+    EXPECT_EQ(crate.parent(), &obj("Body/Scoop")) << "it rides in the scoop";
+    EXPECT_EQ(crate.layer(), kLayerCarried);
+    platform::LogCapture log;
+    const bool through = runUntil([&] { return dozer().position().x > 38; }, 8.0);
+    lift(knob + platform::Vec2{60, 0});
+    ASSERT_TRUE(through) << "the bulldozer never came out of the far mouth";
+    EXPECT_TRUE(log.has("Moving Crate"));
+    runFor(2.0);
+    shot("out");
+    frames(1);
+    // Out in the open on the far side, on the ground (not in it), loose again.
+    EXPECT_GT(crate.position().x, 38.5f) << "the crate stayed behind the tunnel";
+    EXPECT_GT(crate.position().y, 0.2f) << "in the ground";
+    EXPECT_LT(crate.position().y, 2.0f) << "not lying on the ground";
+    EXPECT_EQ(crate.parent(), nullptr);
+    EXPECT_NE(crate.layer(), kLayerCarried);
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ struct Target {
     float radius = 0;
 };
 
+// The puzzles most tests play: two steps (two boxes), and one.
+inline const std::vector<Target> kTwo = {{3, 1.5, 2, 1}, {-3, -2, 1.5f, 1.5f}};
+inline const std::vector<Target> kOne = {{0, 3, 2, 1}};
+
 // Pictures of puzzle `name`: "<name>_<k>" before step k, "<name>_piece_<k>" and
 // "<name>_held_<k>" for the piece.
 inline std::string pictures(const std::string& prefix, int from, int count) {

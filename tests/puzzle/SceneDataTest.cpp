@@ -10,14 +10,13 @@
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleFixture.h"
 
+using puzzle_test::kOne;
+using puzzle_test::kTwo;
 using puzzle_test::PuzzleFixture;
 using puzzle_test::puzzleObject;
 using puzzle_test::Target;
 
 namespace {
-
-const std::vector<Target> kTwo = {{3, 1.5, 2, 1}, {-3, -2, 1.5f, 1.5f}};
-const std::vector<Target> kOne = {{0, 3, 2, 1}};
 
 struct Broken {
     const char* what;

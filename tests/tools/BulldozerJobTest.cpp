@@ -25,17 +25,7 @@ namespace {
 
 // Flat dirt; the bulldozer at -8; one tree at 4 in its own group, which tells the school's
 // bulldozer job when its last tree is gone.
-const char* kLevel = R"(
-  {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [
-     {"class": "Camera", "orthographicSize": 6},
-     {"class": "FollowPlayer", "player": "@Bulldozer/Body/CameraFocus"},
-     {"class": "DragRigidbody2D", "playerVehicle": "@Bulldozer/Body"}]},
-  {"name": "Ground", "components": [
-     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [60, 0]]},
-     {"class": "HillTerrain", "points": [[-40, 0], [60, 0]], "depth": 6, "fillColor": "#b07a4c",
-      "topColor": "#6cc24a", "topThickness": 0.35},
-     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
-  {"name": "PhysicsManager", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]},
+const std::string kLevel = tools_test::flatDirtStart("Bulldozer") + R"(,
   {"name": "VehicleSwitch", "components": [{"class": "VehicleSwitch"}]},
   {"template": "Prefabs/Vehicles/Bulldozer", "position": [-8, 1.6]},
   {"name": "Trees", "components": [
@@ -111,7 +101,9 @@ TEST_F(BulldozerJob, LowerTheBladeSawTheTreeJobDoneAndSaved) {
     for (const auto& ref : vs.bdCollect) {
         platform::Object* logObj = ref.get();
         ASSERT_NE(logObj, nullptr);
-        EXPECT_EQ(logObj->parent(), nullptr) << logObj->name();
+        // Free, or riding in the lowered blade's scoop.
+        EXPECT_TRUE(logObj->parent() == nullptr || logObj->parent() == &obj("Body/Scoop"))
+            << logObj->name();
         EXPECT_EQ(logObj->layer(), kLayerTreeLog) << logObj->name();
         EXPECT_TRUE(logObj->getComponent<Collectible>()->enabled());
         EXPECT_EQ(logObj->getComponent<platform::Rigidbody2D>()->bodyType(),
@@ -134,6 +126,11 @@ TEST_F(BulldozerJob, LowerTheBladeSawTheTreeJobDoneAndSaved) {
     EXPECT_TRUE(dozer().pushUp);
     EXPECT_FALSE(obj("Body/SawArea").activeSelf());
     EXPECT_TRUE(comp<platform::Animator>("Body/Blade").isInState("Raised"));
+    for (const auto& ref : vs.bdCollect)
+        if (platform::Object* logObj = ref.get()) {
+            EXPECT_EQ(logObj->parent(), nullptr) << logObj->name() << ": the scoop let it go";
+            EXPECT_EQ(logObj->layer(), kLayerTreeLog) << logObj->name();
+        }
 }
 
 // The same bulldozer at the same school, this time with the old shed to wear down.

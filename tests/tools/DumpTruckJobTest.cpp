@@ -29,17 +29,7 @@ namespace {
 // Flat dirt from -40 to 60; the truck at -10; the crate on the ground behind it; the
 // observatory's site from 14 to 36 with its delivery job, whose area is a strip of ground
 // at 17..25 behind where the truck stops.
-const char* kLevel = R"(
-  {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [
-     {"class": "Camera", "orthographicSize": 6},
-     {"class": "FollowPlayer", "player": "@DumpTruck/Body/CameraFocus"},
-     {"class": "DragRigidbody2D", "playerVehicle": "@DumpTruck/Body"}]},
-  {"name": "Ground", "components": [
-     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [60, 0]]},
-     {"class": "HillTerrain", "points": [[-40, 0], [60, 0]], "depth": 6, "fillColor": "#b07a4c",
-      "topColor": "#6cc24a", "topThickness": 0.35},
-     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
-  {"name": "PhysicsManager", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]},
+const std::string kLevel = tools_test::flatDirtStart("DumpTruck") + R"(,
   {"template": "Prefabs/Vehicles/DumpTruck", "position": [-10, 1.6]},
   {"template": "Prefabs/Collectibles/CrateTools", "name": "Crate", "position": [-16, 0.6]},
   {"name": "Site", "position": [25, 3], "components": [

@@ -33,6 +33,25 @@
 
 namespace tools_test {
 
+// The start of a job's course: a camera that follows the vehicle of template object `vehicle`
+// ("DumpTruck") and lets a finger drag things, flat dirt from -40 to 60 at y = 0, and the
+// physics manager (a JSON list of objects, with no comma after the last).
+inline std::string flatDirtStart(const std::string& vehicle) {
+    return R"(
+  {"name": "MainCamera", "tag": "MainCamera", "position": [0, 2, -10], "components": [
+     {"class": "Camera", "orthographicSize": 6},
+     {"class": "FollowPlayer", "player": "@)" +
+           vehicle + R"(/Body/CameraFocus"},
+     {"class": "DragRigidbody2D", "playerVehicle": "@)" +
+           vehicle + R"(/Body"}]},
+  {"name": "Ground", "components": [
+     {"class": "EdgeCollider2D", "friction": 0.9, "points": [[-40, 0], [60, 0]]},
+     {"class": "HillTerrain", "points": [[-40, 0], [60, 0]], "depth": 6, "fillColor": "#b07a4c",
+      "topColor": "#6cc24a", "topThickness": 0.35},
+     {"class": "TerrainInfo", "segmentType": "Dirt"}]},
+  {"name": "PhysicsManager", "tag": "PhysicsManager", "components": [{"class": "PhysicsManager"}]})";
+}
+
 class JobLevel : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
@@ -77,8 +96,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path game = testing_support::projectContentDir();
         const fs::path to = h.content().path();
-        for (const char* part :
-             {"Pictures", "Audio/Level", "Audio/Music", "Audio/UI", "Audio/Voice", "Languages"}) {
+        for (const char* part : {"Pictures", "Audio/Level", "Audio/Level2", "Audio/Level4",
+                                 "Audio/Music", "Audio/UI", "Audio/Voice", "Languages"}) {
             if (fs::exists(to / part)) continue;
             fs::create_directories((to / part).parent_path());
             fs::copy(game / part, to / part,

@@ -1,14 +1,11 @@
 // The job board's vehicle chooser and the marker that asks for it from the scene before.
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "jobs/LevelFixture.h"
-#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
-#include "progress/SaveFileReader.h"
+#include "support/SavedProfile.h"
 #include "vehicles/DoAllowVehicleSelect.h"
 #include "vehicles/VehicleSelect.h"
 
@@ -34,13 +31,9 @@ protected:
         return static_cast<int>(h->findObjectsOfType<DoAllowVehicleSelect>(true).size());
     }
     std::optional<int> savedVehicle() {
-        platform::BackgroundWriter::flush();
-        std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        auto read = SaveFileReader::read(bytes);
-        if (!read) return std::nullopt;
-        return read.content->userA->currentVehicle;
+        const auto saved = testing_support::savedProfile(data_.str());
+        if (!saved) return std::nullopt;
+        return saved->currentVehicle;
     }
 };
 

@@ -2,8 +2,6 @@
 // fade, the sets of collectibles, the job sites re-picking, the save on disk, and the requests
 // that must change nothing.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +11,9 @@
 #include "jobs/JobSite.h"
 #include "jobs/LevelFixture.h"
 #include "jobs/SiteMission.h"
-#include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 #include "platform/UISlider.h"
-#include "progress/SaveFileReader.h"
+#include "support/SavedProfile.h"
 #include "tools/Bulldozer.h"
 #include "tools/FireTruck.h"
 #include "tools/HelicopterPickUp.h"
@@ -116,13 +113,9 @@ protected:
         return comp<JobSite>(site).activeMission.get();
     }
     std::optional<int> savedVehicle() {
-        platform::BackgroundWriter::flush();
-        std::ifstream in(data_.str() + "/savedGames.gd", std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        auto read = SaveFileReader::read(bytes);
-        if (!read) return std::nullopt;
-        return read.content->userA->currentVehicle;
+        const auto saved = testing_support::savedProfile(data_.str());
+        if (!saved) return std::nullopt;
+        return saved->currentVehicle;
     }
     // A part of a vehicle by name: the drive controller moves the body under a pivot of its
     // own at its first update, so paths change.

@@ -34,6 +34,7 @@ struct Case {
     int status;             // expected status (-1: any)
     std::size_t bodyBytes;  // expected body size when it succeeds
     const char* error;      // a part of the reason when it fails
+    const char* type;       // the content type when it succeeds (nullptr: any)
     double atMostSeconds;   // the outcome must come by then
 };
 
@@ -59,13 +60,14 @@ void report() {
         const double doneAt = g_doneAt[i];
         bool ok = r.state() == c.state && (c.status < 0 || r.status() == c.status) && doneAt >= 0 &&
                   doneAt <= c.atMostSeconds;
-        if (c.state == Succeeded) ok = ok && r.body().size() == c.bodyBytes;
+        if (c.state == Succeeded)
+            ok = ok && r.body().size() == c.bodyBytes && (!c.type || r.contentType() == c.type);
         if (c.state == Failed)
             ok = ok && r.body().empty() && r.error().find(c.error) != std::string::npos;
         held += ok ? 1 : 0;
-        std::printf("%s %s: state %d, status %d, %zu bytes, \"%s\", %.2f s\n", ok ? "ok  " : "FAIL",
-                    c.name, static_cast<int>(r.state()), r.status(), r.body().size(),
-                    r.error().c_str(), doneAt);
+        std::printf("%s %s: state %d, status %d, %zu bytes of \"%s\", \"%s\", %.2f s\n",
+                    ok ? "ok  " : "FAIL", c.name, static_cast<int>(r.state()), r.status(),
+                    r.body().size(), r.contentType().c_str(), r.error().c_str(), doneAt);
     }
     std::printf("fetch-check: %d of %zu held\n", held, g_cases.size());
 }
@@ -93,17 +95,23 @@ int main() {
     g_client = &client;
     const HttpLimits normal = limits(2, 5);
     g_cases = {
-        {"a good answer", "/list.json", normal, Succeeded, 200, 8, "", 3},
-        {"a redirect to the same origin", "/redirect/list.json", normal, Succeeded, 200, 8, "", 3},
-        {"a 404", "/status/404", normal, Failed, 404, 0, "404", 3},
-        {"a 500", "/status/500", normal, Failed, 500, 0, "500", 3},
-        {"a body past the cap", "/big.json", normal, Failed, -1, 0, "larger than 262144", 3},
-        {"a declared 100 MB", "/huge-declared", normal, Failed, -1, 0, "larger than", 3},
-        {"an endless body", "/endless", limits(2, 5, 1000), Failed, -1, 0, "larger than 1000", 3},
+        {"a good answer", "/list.json", normal, Succeeded, 200, 8, "", "application/json", 3},
+        {"a redirect to the same origin", "/redirect/list.json", normal, Succeeded, 200, 8, "",
+         "application/json", 3},
+        {"a picture's type, bare", "/picture.png", normal, Succeeded, 200, 8, "", "image/png", 3},
+        {"a 404", "/status/404", normal, Failed, 404, 0, "404", nullptr, 3},
+        {"a 500", "/status/500", normal, Failed, 500, 0, "500", nullptr, 3},
+        {"a body past the cap", "/big.json", normal, Failed, -1, 0, "larger than 262144", nullptr,
+         3},
+        {"a declared 100 MB", "/huge-declared", normal, Failed, -1, 0, "larger than", nullptr, 3},
+        {"an endless body", "/endless", limits(2, 5, 1000), Failed, -1, 0, "larger than 1000",
+         nullptr, 3},
         {"no answer by the connect time-out", "/slow-headers", limits(0.5, 5), Failed, -1, 0,
-         "timed out", 2},
-        {"a drip past the total time-out", "/drip", limits(2, 1), Failed, -1, 0, "timed out", 2.5},
-        {"not a web address", "file:///etc/passwd", normal, Failed, 0, 0, "refused address", 1},
+         "timed out", nullptr, 2},
+        {"a drip past the total time-out", "/drip", limits(2, 1), Failed, -1, 0, "timed out",
+         nullptr, 2.5},
+        {"not a web address", "file:///etc/passwd", normal, Failed, 0, 0, "refused address",
+         nullptr, 1},
     };
     char origin[256] = {};
     wwPageOrigin(origin, sizeof origin);

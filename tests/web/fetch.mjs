@@ -1,9 +1,10 @@
 // The browser build's HTTP in Debian's chromium (headless): runs build/web-checks/fetch-check
 // (tests/web/FetchCheck.cpp) on a page of this script's own server on 127.0.0.1, which also
-// gives the answers its cases ask for: a good one, a redirect, error statuses, bodies past the
-// cap (declared and endless), a server that never answers, one that drips, one held open. The
-// check prints a line per case; this script also checks that the request the check let go of
-// was aborted (the server saw its connection close).
+// gives the answers its cases ask for: a good one, a redirect, a picture's type with a
+// parameter, error statuses, bodies past the cap (declared and endless), a server that never
+// answers, one that drips, one held open. The check prints a line per case; this script also
+// checks that the request the check let go of was aborted (the server saw its connection
+// close).
 //
 //   node tests/web/fetch.mjs --checks build/web-checks
 //
@@ -37,6 +38,7 @@ function answer(req, res) {
     return send(200, p.endsWith('.js') ? 'text/javascript' : 'application/wasm', body);
   }
   if (p === '/list.json') return send(200, 'application/json', '{"a": 1}');
+  if (p === '/picture.png') return send(200, 'IMAGE/PNG; charset=binary', '12345678');
   if (p === '/redirect/list.json') return send(302, 'text/plain', '', {Location: '/list.json'});
   if (p.startsWith('/status/')) return send(Number(p.slice(8)), 'text/plain', 'an error page');
   if (p === '/big.json') return send(200, 'application/json', ' '.repeat(300 * 1024) + '{}');

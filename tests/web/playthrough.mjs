@@ -2,10 +2,15 @@
 // driven over the DevTools protocol with real touch events (Input.dispatchTouchEvent) on the
 // page served from 127.0.0.1:
 //
-//   splash -> two taps -> title -> start -> the dump truck -> job board -> Level 1 -> the tool
-//   crates dragged into the bed -> the truck driven with the slider -> the bed tipped ->
-//   "Job done!" -> the page reloaded: the job board and the save read back from the browser's
-//   storage hold the job -> the server stopped, the page reloaded: it starts with no network.
+//   splash -> two taps -> title -> the parents' corner behind the gate: its web pages and a
+//   catalogue entry's store page open in new tabs at exactly their addresses; the catalogue
+//   from a stand-in for our web site (site-server.mjs) through garbage, oversized, CORS-less
+//   and unanswered catalogues, then shown with its pictures, placeholders and the refused
+//   records left out -> start -> the dump truck -> job board -> Level 1 -> the tool crates
+//   dragged into the bed -> the truck driven with the slider until the page says it is at the
+//   drop place -> the bed tipped -> "Job done!" -> the page reloaded: the job board and the
+//   save read back from the browser's storage hold the job -> the server stopped, the page
+//   reloaded: it starts with no network.
 //
 //   node tests/web/playthrough.mjs --page build/web --out build/web-test \
 //        --save-tool build/asan/tools/save/wheelwise-save
@@ -19,6 +24,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {onePixel} from './pixels.mjs';
+import {BLUE, RECORDS, RED, REFUSED, SHOWN, SITE, SITE_HOST, SiteServer} from './site-server.mjs';
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -30,7 +37,12 @@ const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 
 // The desktop's 1280 x 720: the touch places are those of tests/playthrough/first-job.json.
 const W = 1280, H = 720;
-const kHoldPastCameraPoint = 0.8;  // game seconds the slider stays held past the camera point (0.4 stopped the truck short of the drop place when the page ran at a steady 60 frames a second)
+// The slider is let go when the truck, braking from its speed at this rate (world units/s²;
+// measured: let go at 12 units/s, it stopped 7.3 units on), would stop at the drop place's
+// middle. It stops where it stops; the check is that the whole bed is then over the drop
+// place, kBedMargin inside either end (the bed reaches that far behind the body).
+const kBraking = 10;
+const kBedMargin = 4;
 const report = {stages: [], checks: []};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -151,6 +163,194 @@ function field(record, key) {
   return find(record);
 }
 
+// Where the page says the driven vehicle is: {kind, x, y, vx, vy} in world units, with the
+// game's time; null outside a level. Asked on demand (the page keeps no record of it).
+async function drivenVehicle() {
+  return inPage(() => (Module._wheelwise_driven_vehicle && Module._wheelwise_driven_vehicle())
+    ? {...Module.wheelwise.vehicle, time: Module.wheelwise.time} : null);
+}
+// The vehicle once it has come to rest: its speed under 0.05 units/s on three asks in a row.
+async function waitForStop(ms) {
+  const until = Date.now() + ms;
+  for (let still = 0; ;) {
+    const v = await drivenVehicle();
+    still = v && Math.hypot(v.vx, v.vy) < 0.05 ? still + 1 : 0;
+    if (still >= 3) return v;
+    if (Date.now() > until) fail(`the truck did not stop within ${ms / 1000} s (${JSON.stringify(v)})`);
+    await sleep(100);
+  }
+}
+// The crates job's drop place in Level 1, from the scene file the page was built with: the
+// x range of the job's trigger area in the world (its object's place plus its parents').
+function dropPlace() {
+  const scene = JSON.parse(fs.readFileSync(path.join(repo, 'content/scenes/Level 1.json'), 'utf8'));
+  const find = (objects, names, x) => {
+    const o = (objects || []).find((c) => c.name === names[0]);
+    if (!o) fail(`Level 1 has no ${names.join('/')}`);
+    const at = x + ((o.position || [0])[0] || 0);
+    return names.length === 1 ? {o, at} : find(o.children, names.slice(1), at);
+  };
+  const {o, at} = find(scene.objects, ['Observatory', 'JobCrates'], 0);
+  const box = (o.components || []).find((c) => c.class === 'BoxCollider2D');
+  if (!box) fail('the crates job has no trigger area');
+  const centre = at + (box.offset || [0])[0];
+  return {left: centre - box.size[0] / 2, right: centre + box.size[0] / 2, centre};
+}
+
+// --- the grown-ups' corner ------------------------------------------------------------------
+let browser, browserCdp, site;
+const opened = [];  // [address] of every tab the page opened, in order
+function watchTabs() {
+  browser.on('targetcreated', (t) => { if (t.type() === 'page') opened.push({target: t}); });
+}
+// The year of birth on the gate's pad, then its check key (docs/content.md has the places).
+async function passGate() {
+  await sleep(500);
+  for (const [x, y] of [[744, 186], [976, 418], [860, 418], [860, 534]]) {
+    await tap(x, y);
+    await sleep(150);
+  }
+  await tap(976, 534);
+}
+// Waits for a new tab at exactly `address`, closes it and brings the game's tab back. The
+// browser's own list of tabs, not puppeteer's pages: attaching to each new tab costs seconds.
+async function expectTab(address, what) {
+  const before = opened.length;
+  let found = null;
+  for (const until = Date.now() + 8000; !found && Date.now() < until;) {
+    const {targetInfos} = await browserCdp.send('Target.getTargets');
+    found = targetInfos.find((t) => t.type === 'page' && t.url === address);
+    if (!found) await sleep(100);
+  }
+  check(found && opened.length > before,
+        `${what}: a new tab at exactly ${address} (tabs opened: ${opened.slice(before).map((o) => o.target.url()).join(', ') || 'none'})`);
+  await browserCdp.send('Target.closeTarget', {targetId: found.targetId});
+  await page.bringToFront();
+}
+// What the page drew at a point (one pixel of a screenshot).
+async function colourAt(x, y) {
+  return onePixel(Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}})));
+}
+const near = (c, want) => c.every((v, i) => Math.abs(v - want[i]) <= 40);
+async function waitForColour(x, y, want, what, ms) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const c = await colourAt(x, y);
+    if (near(c, want)) return;
+    if (Date.now() > until) fail(`${what}: the colour at (${x}, ${y}) is ${c}, not ${want}, within ${ms / 1000} s`);
+    await sleep(100);
+  }
+}
+// Entry i of the catalogue: a point of its picture, its store button.
+const entryPicture = (i) => [230 + 307 * i, 330];  // left of the middle: the fourth is half in view
+const entryStore = (i) => [223 + 307 * i, 460];
+const kMoreApps = [467, 533], kCatalogueBack = [127, 100], kFailedBack = [347, 227], kLoadingBack = [413, 247];
+
+// The parents' page from the title: its web pages open in new tabs, and the catalogue of our
+// other apps comes from the site's stand-in with the browser's fetch, through every answer the
+// page must survive. Returns to the title.
+async function grownUpsCorner() {
+  const mark = consoleLines.length;
+  const laps = [];
+  let lapStart = Date.now();
+  const lap = (what) => { laps.push([what, (Date.now() - lapStart) / 1000]); lapStart = Date.now(); };
+  await tap(67, 67);
+  await passGate();
+  await sleep(1500);
+  await shot('02a-parents-page', 'the parents\' page, after the year of birth on the gate');
+  lap('to the parents\' page');
+
+  // Straight from the page (already behind the gate): the certifier's seal, the keep-in-touch
+  // pop-up's contact and social links.
+  await tap(813, 533);
+  await expectTab(`${SITE}/privacy-certificate/`, 'the certifier\'s seal');
+  await tap(987, 400);
+  await sleep(800);
+  await tap(467, 453);
+  await expectTab(`${SITE}/contact-us`, 'keep in touch: contact us');
+  await tap(813, 453);
+  await expectTab(`${SITE}/community/`, 'keep in touch: follow us');
+  await tap(313, 220);
+  await sleep(800);
+  lap('three pages opened');
+
+  // The catalogue through answers it cannot use: each time the failure notice, and its back
+  // button leaves the parents' page working.
+  for (const [mode, note] of [['garbage', 'not JSON'], ['oversized', 'past 256 KB'],
+                              ['no-cors', 'without the header that lets this page read it']]) {
+    site.catalogue = mode;
+    const from = consoleLines.length;
+    await tap(...kMoreApps);
+    await waitForLog('cannot be', 10000, from);
+    await sleep(500);
+    if (mode === 'garbage') await shot('02b-catalogue-failed', `the catalogue ${note}: the failure notice`);
+    await tap(...kFailedBack);
+    await sleep(700);
+    lap(`catalogue ${mode}`);
+  }
+  // A server that never answers: the loading notice shows, the game goes on (its clock runs),
+  // and the back button lets the request go.
+  site.catalogue = 'slow';
+  const t0 = (await status()).time;
+  await tap(...kMoreApps);
+  await sleep(1500);
+  await shot('02c-catalogue-slow', 'the catalogue not answering: the loading notice, the page still running');
+  const t1 = (await status()).time;
+  await tap(...kLoadingBack);
+  await waitFor('the slow catalogue request let go', () => site.slowClosed, 5000);
+  check(t1 - t0 > 1, `while the catalogue does not answer the game runs on (${(t1 - t0).toFixed(2)} s of game time in 1.5 s) ` +
+        'and its back button lets the request go');
+  await sleep(700);
+  lap('catalogue slow');
+
+  // The catalogue: the panel stays hidden until the late picture comes, then shows the four
+  // good records in the file's order, the downloaded pictures drawn, a placeholder for the
+  // bad ones; the records with refused addresses are not there.
+  site.catalogue = 'good';
+  site.pictureDelayMs = 1000;
+  const from = consoleLines.length;
+  const catalogueAsks = site.count('/moreapps/moreApps.json');
+  await tap(...kMoreApps);
+  await waitFor('the catalogue asked for', () => site.count('/moreapps/pictures/blue.png') > 0, 10000);
+  await sleep(300);
+  const early = await colourAt(...entryPicture(0));
+  check(!near(early, RED), `while a picture is still coming the panel stays hidden (${early} at the first entry)`);
+  await waitForColour(...entryPicture(0), RED, 'the first entry\'s downloaded picture', 10000);
+  await sleep(500);
+  await shot('02d-catalogue', 'the catalogue: the red and the late blue pictures, placeholders for the bad two');
+  check(near(await colourAt(...entryPicture(3)), BLUE), 'the fourth entry shows the late blue picture');
+  for (const i of [1, 2]) {
+    const c = await colourAt(...entryPicture(i));
+    check(!near(c, RED) && !near(c, BLUE), `entry ${i + 1} (${SHOWN[i]}) shows the placeholder (${c})`);
+  }
+  const lines = consoleLines.slice(from);
+  check(site.count('/moreapps/moreApps.json') === catalogueAsks + 1, 'the catalogue was fetched once');
+  for (const r of REFUSED) {
+    const n = RECORDS.indexOf(r) + 1;
+    check(lines.some((l) => l.includes(`Catalogue record ${n} skipped`)), `record ${n} (${r.appID}, a refused address) is left out`);
+  }
+  for (const id of ['not-a-picture', 'picture-bomb'])
+    check(lines.some((l) => l.includes(`The picture of '${id}'`) && l.includes('placeholder')), `${id}: the placeholder, logged`);
+
+  lap('catalogue shown');
+  // An entry's buttons: the gate, then the entry's own page in a new tab.
+  await tap(...entryStore(0));
+  await passGate();
+  await expectTab(RECORDS[0].androidStorePageURL, 'the first entry\'s store button, after the gate');
+  lap('store page');
+  await tap(...kCatalogueBack);
+  await sleep(800);
+  await tap(147, 113);
+  await sleep(1000);
+  console.log('     the grown-ups\' corner took ' + laps.map(([w, t]) => `${w} ${t.toFixed(1)} s`).join(', '));
+  // Every tab opened was one asked for; no refused address ever opened.
+  const urls = opened.map((o) => o.target.url());
+  check(urls.length === 4 && !urls.some((u) => REFUSED.some((r) => u === r.androidStorePageURL || u === r.trailerURL || u.startsWith('javascript:') || u.startsWith('http:'))),
+        `four tabs opened, none at a refused address (${urls.join(', ')})`);
+  check(!consoleLines.slice(mark).some((l) => l.includes('Cannot open')), 'the page reported no address it could not open');
+  report.grownUps = {tabs: urls, siteRequests: site.requests.length, seconds: Object.fromEntries(laps)};
+}
+
 // Loads the page and waits for the splash's first frame; returns what the load cost.
 async function load(address, label) {
   const downloads = new Map();
@@ -188,18 +388,24 @@ async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wheelwise-chromium-'));
   let {server, address} = await startServer();
+  site = new SiteServer(profile);
+  const sitePort = await site.listen();
   // WebGL in software (no GPU here); sound locked until the page is touched, as a tablet's
   // browser does by default (the policy named here; chromium's older "user-gesture-required"
   // lets a page's sound start on its own).
   const chromeArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                       '--autoplay-policy=document-user-activation-required', '--mute-audio',
                       '--no-first-run', '--no-default-browser-check',
-                      `--window-size=${W},${H}`];
+                      `--window-size=${W},${H}`,
+                      // our web site's address goes to its stand-in (tests/web/site-server.mjs)
+                      `--host-resolver-rules=MAP ${SITE_HOST} 127.0.0.1:${sitePort}`, '--ignore-certificate-errors'];
   if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: chromeArgs,
+  browser = await puppeteer.launch({executablePath: chromium, headless: true, args: chromeArgs,
                                           userDataDir: profile, protocolTimeout: 120000});
   try {
     page = await browser.newPage();
+    watchTabs();  // the tabs the game opens, from here on
+    browserCdp = await browser.target().createCDPSession();
     page.on('console', (m) => consoleLines.push(m.text()));
     page.on('pageerror', (e) => consoleLines.push('page error: ' + e.message));
     await page.setViewport({width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
@@ -247,6 +453,8 @@ async function main() {
           `a swipe from the edge, a pinch and a long press leave the page as it was (zoom ${view.scale}, ` +
           `scrolled ${view.x},${view.y}, scene ${afterGestures.scene})`);
 
+    await grownUpsCorner();
+
     await tap(640, 450);
     await waitForScene('Job Board');
     await sleep(2500);
@@ -273,19 +481,28 @@ async function main() {
     await sleep(1500);
     await shot('06-loaded', 'the tool crates dragged into the bed');
     const logMark = consoleLines.length;
-    // Driven as a child drives, by what the truck does rather than by a clock: the slider held
-    // until the truck passes the observatory's camera point (the camera's shot begins there),
-    // then a little further in the game's own time, then let go. A fixed hold, as the
-    // desktop's scripted run has, would not do: the browser's frames come when they come, far
-    // apart on a loaded machine, and the truck stopped short of the site or rolled past it.
+    // Driven as a child drives, by where the truck is rather than by a clock: the slider held
+    // until the truck is at the drop place (the crates job's area in the scene file), then let
+    // go; the bed is tipped once it has stopped there. The browser's frames come when they come
+    // (far apart on a loaded machine), so a fixed hold stopped the truck short or past it.
+    const drop = dropPlace();
     const driveStart = (await status()).time;
+    const startAt = await drivenVehicle();
+    check(startAt && startAt.kind === 0, `the page tells where the dump truck is (${JSON.stringify(startAt)})`);
     await drag([252, 615], [367, 615], 300, true);
-    await waitForLog('Camera shot: ShotObservatory', 20000, logMark);
-    const atCameraPoint = (await status()).time;
-    await waitFor('the truck on its way to the site', (st) => st.time >= atCameraPoint + kHoldPastCameraPoint, 20000);
-    report.drive = {cameraPointAfter: +(atCameraPoint - driveStart).toFixed(2), heldFor: +((await status()).time - driveStart).toFixed(2)};
+    const stopsAt = (v) => v.x + Math.max(0, v.vx) ** 2 / (2 * kBraking);
+    await waitFor(`the truck heading for the drop place (x ${drop.centre})`,
+                  async () => stopsAt(await drivenVehicle()) >= drop.centre, 30000);
+    const released = await drivenVehicle();
     await touch('touchEnd');
-    await sleep(2000);
+    const stopped = await waitForStop(10000);
+    report.drive = {dropPlace: drop, startX: +startAt.x.toFixed(2), releasedAtX: +released.x.toFixed(2),
+                    releasedAtSpeed: +released.vx.toFixed(2), stoppedAtX: +stopped.x.toFixed(2),
+                    heldFor: +(released.time - driveStart).toFixed(2)};
+    console.log(`     the truck let go at x ${report.drive.releasedAtX} (${report.drive.releasedAtSpeed} units/s), ` +
+                `stopped at x ${report.drive.stoppedAtX}; the drop place is x ${drop.left} to ${drop.right}`);
+    check(stopped.x >= drop.left + kBedMargin && stopped.x <= drop.right - kBedMargin,
+          `the truck stopped at the drop place (x ${stopped.x.toFixed(1)} in ${drop.left + kBedMargin} to ${drop.right - kBedMargin})`);
     await shot('07-at-the-site', 'driven with the slider to the observatory');
     await tap(1160, 615);
     await sleep(1500);
@@ -372,6 +589,7 @@ async function main() {
     fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));
     await browser.close();
     if (server) server.kill();
+    site.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
 }

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "vehicles/ActionButton.h"
 #include "vehicles/VehicleType.h"
 
 namespace autopilot {
 namespace {
 
-using wheelwise::ActionType;
 using wheelwise::VehicleType;
 
 }  // namespace
@@ -34,23 +32,30 @@ Task Level3Star::route() {
 
 // --- the dump truck ---------------------------------------------------------------------------
 
-// The truck pushes each load ahead of it onto its drop place as it drives on (each lies just
-// before its place), as a child driving through does it.
+// Each load lies past its drop place (and past its site's middle, so the bed's arrow points back
+// to the drop): the truck drives up to it, the load is dragged into the bed, and the truck backs
+// onto the drop place and tips it there.
 Task Level3Star::dumpTruck() {
     const std::string dt = "DumpTruck";
-    say("the dump truck: the couch, the bricks, the paint and the cannon, bumped onto their "
-        "places");
+    say("the dump truck: the couch, the bricks, the paint and the cannon");
     co_await p_.wait(2.0);
     const struct {
-        float x;
-        const char* what;
-    } stops[] = {{42.0f, "couch"}, {176.0f, "bricks"}, {196.0f, "paint"}, {436.0f, "cannon"}};
+        const char* load;
+        float drop;        // where the truck stands to tip it onto the drop place
+        const char* shot;  // a picture with the load in the bed
+    } stops[] = {{"Couch", 37.5f, "site-villa-couch.png"},
+                 {"BricksPallet", 171.5f, "site-supplyyard-bricks.png"},
+                 {"PaintBuckets", 190.5f, ""},
+                 {"Cannon", 431.5f, ""}};
     for (const auto& stop : stops) {
-        const int next = total() + 1;
-        co_await p_.driveTo(dt, stop.x, 0.8f, 90);
-        co_await p_.waitUntil([this, next] { return total() >= next; }, 6);
-        if (!p_.ok()) say(std::string("the ") + stop.what + " is not there yet");
-        co_await waitForJob(next, 4);
+        say(std::string("the ") + stop.load);
+        // Up to the load, slowly for the last stretch so as not to shove it away.
+        co_await p_.driveTo(dt, at(stop.load).x - 25.0f, 0.8f, 90);
+        co_await p_.driveTo(dt, at(stop.load).x - 6.5f, 0.6f, 15, 0.4f);
+        co_await loadIntoBed(stop.load);
+        if (*stop.shot) p_.screenshot(stop.shot);
+        co_await p_.driveTo(dt, stop.drop, 0.6f, 30);
+        co_await tip();
     }
 }
 
@@ -123,20 +128,8 @@ Task Level3Star::fireTruckJobs() {
     co_await putOut({.from = 207.0f, .step = -2.0f, .tries = 4, .waitSeconds = 10},
                     "site-supplyyard-fire.png");
     say("the painting, with the ladder");
-    const int jobs = total() + 1;
     co_await p_.driveTo("FireTruck", 299.0f, 0.5f, 60, 0.6f);
-    for (int attempt = 0; attempt < 3 && total() < jobs; ++attempt) {
-        auto* b = button("FireTruck");
-        if (b && b->CurrentState() == ActionType::ft_ladder)
-            co_await p_.tapControl("FireTruck/Controls/ActionButton");
-        else
-            say("no ladder here");
-        co_await p_.wait(1.0);
-        p_.screenshot("site-museumconstruction-ladder.png");
-        co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 8);
-        if (!p_.ok()) co_await p_.driveTo("FireTruck", 298.8f, 0.3f, 10, 0.4f);
-    }
-    co_await waitForJob(jobs, 8);
+    co_await ladderRescue(298.8f, 0.3f, "site-museumconstruction-ladder.png");
 }
 
 // --- the cement mixer: it stands by the villa's garden path --------------------------------------

@@ -1,6 +1,7 @@
-// The plan for Level 3's star, from a blank save: the dump truck's four jobs (it bumps each load
-// onto its drop place), then from the pause menu the tow truck's jeep, the bulldozer's five, the
-// fire truck's fire and painting, the cement mixer's path and the helicopter's four.
+// The plan for Level 3's star, from a blank save: the dump truck's four jobs (each load dragged
+// into the bed and tipped onto its drop place), then from the pause menu the tow truck's jeep, the
+// bulldozer's five, the fire truck's fire and painting, the cement mixer's path and the
+// helicopter's four.
 #pragma once
 
 #include "LevelPlan.h"

@@ -5,8 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "targets/BuildingManager.h"
-#include "tools/GarbageTruck.h"
-#include "tools/Trashcan.h"
 #include "vehicles/VehicleSwitch.h"
 #include "vehicles/VehicleType.h"
 
@@ -172,40 +170,11 @@ Task Level4Star::crane() {
 
 // --- the garbage truck ---------------------------------------------------------------------------
 
-// Past the can, then slowly back until the arm's reach holds it, and the button lifts it; again
-// until the can has been emptied.
-Task Level4Star::emptyCan(const std::string& name) {
-    const std::string gt = "GarbageTruck";
-    platform::Object* can = p_.find("CansRound/" + name);
-    auto* trash = can ? can->getComponent<wheelwise::Trashcan>() : nullptr;
-    platform::Object* root = p_.find(gt);
-    auto* truck = root ? root->getComponentInChildren<wheelwise::GarbageTruck>() : nullptr;
-    if (!trash || !truck) {
-        say("no can " + name + " or no garbage truck");
-        co_return;
-    }
-    for (int attempt = 0; attempt < 3 && !trash->hasDumpedOnce; ++attempt) {
-        co_await p_.driveTo(gt, can->position().x + 4.0f, 0.6f, 60);
-        co_await p_.driveWhile(
-            gt, -0.3f, [truck, can] { return truck->bin.get() == can; }, 8);
-        if (truck->bin.get() != can) {
-            say(name + " is not in reach");
-            continue;
-        }
-        co_await p_.tapControl(gt + "/Controls/ActionButton");
-        co_await p_.wait(1.0);
-        p_.screenshot("site-harbor-cans.png");
-        co_await p_.waitUntil([trash] { return trash->hasDumpedOnce; }, 8);
-        co_await p_.wait(2.0);
-    }
-    say(name + (trash->hasDumpedOnce ? " emptied" : " not emptied"));
-}
-
 Task Level4Star::garbageTruck() {
     say("the garbage truck: the harbour's cans");
     const int next = total() + 1;
-    co_await emptyCan("Can1");
-    co_await emptyCan("Can2");
+    co_await emptyCan("Can1", "site-harbor-cans.png");
+    co_await emptyCan("Can2", "site-harbor-cans.png");
     say("to the depot");
     co_await p_.driveTo("GarbageTruck", 123.5f, 0.8f, 20);
     co_await p_.waitUntil([this, next] { return total() >= next; }, 4);

@@ -22,7 +22,6 @@ private:
     Task bulldozer();
     Task helicopter();
     Task crane();
-    Task emptyCan(const std::string& name);
     Task garbageTruck();
     Task towTruck();
 };

@@ -13,8 +13,10 @@
 #include "progress/Game.h"
 #include "tools/Bulldozer.h"
 #include "tools/FireTruck.h"
+#include "tools/GarbageTruck.h"
 #include "tools/HelicopterPickUp.h"
 #include "tools/TowHook.h"
+#include "tools/Trashcan.h"
 #include "vehicles/ActionButton.h"
 #include "vehicles/VehicleSwitch.h"
 
@@ -152,20 +154,38 @@ Task LevelPlan::switchTo(const std::string& name, VehicleType kind) {
 }
 
 Task LevelPlan::tapParked(const std::string& root, VehicleType kind) {
+    co_await tapVehicle("Parked" + root + "/Car", 0.6f, root, kind);
+}
+
+Task LevelPlan::tapPicture(const std::string& path, VehicleType kind) {
+    co_await tapVehicle(path, 0.0f, path, kind);
+}
+
+Task LevelPlan::tapVehicle(const std::string& path, float up, const std::string& what,
+                           VehicleType kind) {
     for (int attempt = 0; attempt < 3 && wheelwise::VehicleSwitch::currentVehicle != kind;
          ++attempt) {
-        platform::Object* car = p_.find("Parked" + root + "/Car");
+        platform::Object* car = p_.find(path);
         if (!car || !car->activeInHierarchy()) {
-            say("no parked " + root + " to tap");
+            say("no parked " + what + " to tap");
             co_return;
         }
-        const Vec2 s = p_.screenOf(car->position().xy() + Vec2{0, 0.6f});
+        const Vec2 s = p_.screenOf(car->position().xy() + Vec2{0, up});
         if (!p_.onScreen(s)) {
-            say("the parked " + root + " is not in view");
+            say("the parked " + what + " is not in view");
             co_return;
         }
         co_await p_.tap(s);
         co_await p_.wait(3.0);
+    }
+}
+
+Task LevelPlan::wipe(const std::string& root) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        auto* b = button(root);
+        if (!b || b->CurrentState() != ActionType::all_wash) break;
+        co_await p_.tapControl(root + "/Controls/ActionButton");
+        co_await p_.wait(1.0);
     }
 }
 
@@ -198,6 +218,7 @@ Task LevelPlan::loadIntoBed(const std::string& load) {
 
 Task LevelPlan::tip(int jobs) {
     if (jobs == 0) jobs = total() + 1;
+    co_await wipe("DumpTruck");  // mud on the screen first: the button wipes it
     co_await p_.tapControl("DumpTruck/Controls/ActionButton");
     co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 6.0);
     co_await waitForJob(jobs, 6.0);
@@ -322,6 +343,52 @@ Task LevelPlan::putOut(Hosing where, const std::string& shot, int jobs) {
     }
     co_await waitForJob(jobs, 4);
     co_await hose(false);
+}
+
+Task LevelPlan::ladderRescue(float retryX, float retryTolerance, const std::string& shot) {
+    const std::string ft = "FireTruck";
+    const int jobs = total() + 1;
+    for (int attempt = 0; attempt < 3 && total() < jobs; ++attempt) {
+        auto* b = button(ft);
+        if (b && b->CurrentState() == ActionType::ft_ladder)
+            co_await p_.tapControl(ft + "/Controls/ActionButton");
+        else
+            say("no ladder here");
+        co_await p_.wait(1.0);
+        if (!shot.empty()) p_.screenshot(shot);
+        co_await p_.waitUntil([this, jobs] { return total() >= jobs; }, 8);
+        if (!p_.ok()) co_await p_.driveTo(ft, retryX, retryTolerance, 10, 0.4f);
+    }
+    co_await waitForJob(jobs, 8);
+}
+
+// --- the garbage truck ---------------------------------------------------------------------------
+
+Task LevelPlan::emptyCan(const std::string& name, const std::string& shot) {
+    const std::string gt = "GarbageTruck";
+    platform::Object* can = p_.find("CansRound/" + name);
+    auto* trash = can ? can->getComponent<wheelwise::Trashcan>() : nullptr;
+    platform::Object* root = p_.find(gt);
+    auto* truck = root ? root->getComponentInChildren<wheelwise::GarbageTruck>() : nullptr;
+    if (!trash || !truck) {
+        say("no can " + name + " or no garbage truck");
+        co_return;
+    }
+    for (int attempt = 0; attempt < 3 && !trash->hasDumpedOnce; ++attempt) {
+        co_await p_.driveTo(gt, can->position().x + 4.0f, 0.6f, 60);
+        co_await p_.driveWhile(
+            gt, -0.3f, [truck, can] { return truck->bin.get() == can; }, 8);
+        if (truck->bin.get() != can) {
+            say(name + " is not in reach");
+            continue;
+        }
+        co_await p_.tapControl(gt + "/Controls/ActionButton");
+        co_await p_.wait(1.0);
+        if (!shot.empty()) p_.screenshot(shot);
+        co_await p_.waitUntil([trash] { return trash->hasDumpedOnce; }, 8);
+        co_await p_.wait(2.0);
+    }
+    say(name + (trash->hasDumpedOnce ? " emptied" : " not emptied"));
 }
 
 // --- the tow truck ------------------------------------------------------------------------------

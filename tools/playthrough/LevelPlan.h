@@ -59,11 +59,16 @@ protected:
     Task switchTo(const std::string& name, wheelwise::VehicleType kind);
     // A tap on the vehicle standing parked ("Parked" + root), when it is in view.
     Task tapParked(const std::string& root, wheelwise::VehicleType kind);
+    // A tap on a vehicle's picture (the garage's "Garage/FireTruckPicture"), when it is in view.
+    Task tapPicture(const std::string& path, wheelwise::VehicleType kind);
+    // Drops on the screen (after water, mud) wiped off while the action button offers it.
+    Task wipe(const std::string& root);
 
     // --- the dump truck --------------------------------------------------------------------------
     // Dragged up off the ground, over the cab, down into the bed, until it rides there.
     Task loadIntoBed(const std::string& load);
-    // The bed tipped, the job's end waited for, the bed down again. `jobs` is the level's count
+    // The screen wiped if it must be, the bed tipped, the job's end waited for, the bed down
+    // again. `jobs` is the level's count
     // once the job is done (0: one more than now; a load bumped onto its place on the way may
     // have done the job already).
     Task tip(int jobs = 0);
@@ -102,6 +107,15 @@ protected:
     // `jobs` as for tip().
     Task putOut(Hosing where, const std::string& shot, int jobs = 0);
 
+    // --- the garbage truck -----------------------------------------------------------------------
+    // Past the can ("CansRound/" + name), then slowly back until the arm's reach holds it, and
+    // the button lifts it; again until the can has been emptied.
+    Task emptyCan(const std::string& name, const std::string& shot);
+
+    // The ladder raised where the truck stands (once the button offers it) until the item comes
+    // down; between tries the truck creeps to `retryX` (within `retryTolerance`).
+    Task ladderRescue(float retryX, float retryTolerance, const std::string& shot);
+
     // --- the tow truck ---------------------------------------------------------------------------
     // The hook on whatever stands behind the truck, backing a little between tries.
     Task hookUp(const std::string& what);
@@ -110,6 +124,10 @@ protected:
     Pilot& p_;
 
 private:
+    // A tap where the object `path` shows, `up` above its place, until `kind` is driven.
+    Task tapVehicle(const std::string& path, float up, const std::string& what,
+                    wheelwise::VehicleType kind);
+
     int level_;
 };
 

@@ -1,12 +1,12 @@
 // wheelwise-autopilot: plays a level from a blank save to its star as a child would (the run and
-// the moves every level shares: LevelPlan.h; each level's route: Level2Star.h, Level3Star.h,
-// Level4Star.h) on the headless game, and writes
+// the moves every level shares: LevelPlan.h; each level's route: Level1Star.h, Level2Star.h,
+// Level3Star.h, Level4Star.h) on the headless game, and writes
 // every pointer and key event it gave, with its time, as an input script. Those scripts are
 // tests/playthrough/level-N-star.json; make one again when its level changes:
 //
 //   wheelwise-autopilot [--level N] tests/playthrough/level-N-star.json [LOG]
 //
-// (N is 2, 3 or 4; 2 when left out.)
+// (N is 1, 2, 3 or 4; 2 when left out.)
 // Exit code 0 when the run earned the star (all 17 jobs done and the board reached), 1 when
 // it did not (the script is written anyway, to look at), 2 on a bad call.
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "Level1Star.h"
 #include "Level2Star.h"
 #include "Level3Star.h"
 #include "Level4Star.h"
@@ -36,12 +37,12 @@ int main(int argc, char** argv) {
     int level = 2;
     if (argc >= 3 && std::string(argv[1]) == "--level") {
         const std::string n = argv[2];
-        level = n == "2" ? 2 : n == "3" ? 3 : n == "4" ? 4 : 0;
+        level = n == "1" ? 1 : n == "2" ? 2 : n == "3" ? 3 : n == "4" ? 4 : 0;
         argv += 2;
         argc -= 2;
     }
     if (level == 0 || argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: wheelwise-autopilot [--level 2|3|4] SCRIPT_OUT [LOG]\n");
+        std::fprintf(stderr, "usage: wheelwise-autopilot [--level 1|2|3|4] SCRIPT_OUT [LOG]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -89,10 +90,14 @@ int main(int argc, char** argv) {
             pilot.peek = [dir, r = modules.renderer](const std::string& file) {
                 r->saveScreenshot(std::string(dir) + "/" + file);
             };
+        autopilot::Level1Star plan1(engine, pilot);
         autopilot::Level2Star plan2(engine, pilot);
         autopilot::Level3Star plan3(engine, pilot);
         autopilot::Level4Star plan4(engine, pilot);
-        autopilot::Task run = level == 4 ? plan4.run() : level == 3 ? plan3.run() : plan2.run();
+        autopilot::Task run = level == 4   ? plan4.run()
+                              : level == 3 ? plan3.run()
+                              : level == 2 ? plan2.run()
+                                           : plan1.run();
         autopilot::start(run);
         // At most an hour of game time.
         for (long frame = 0; frame < 60L * 3600 && !run.done(); ++frame) {
@@ -104,7 +109,8 @@ int main(int argc, char** argv) {
         const auto& u = game ? game->userA : wheelwise::Game::Profile{};
         const bool star = level == 4   ? u.lvl4Total >= 17 && u.star4
                           : level == 3 ? u.lvl3Total >= 17 && u.star3
-                                       : u.lvl2Total >= 17 && u.star2;
+                          : level == 2 ? u.lvl2Total >= 17 && u.star2
+                                       : u.lvl1Total >= 17 && u.star1;
         earned = run.done() && game && star && engine.sceneName() == "Job Board";
         script = pilot.script();
     }

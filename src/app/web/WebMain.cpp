@@ -9,6 +9,11 @@
 // seconds, unscaled: what a scripted run's times count), `stopped` (the game has stopped:
 // the page is closing, or with `fatal` the game could not start or a scene could not be
 // built; the reason is on the console).
+//
+// On demand only (the browser test asks while it drives; nothing of it runs per frame):
+// Module._wheelwise_driven_vehicle() puts the vehicle driven in a level on
+// Module.wheelwise.vehicle as {kind, x, y, vx, vy} (world units, units per second) and
+// returns 1, or clears it and returns 0 outside a level.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -21,7 +26,11 @@
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/web/BrowserStorage.h"
+#include "vehicles/CarController2D.h"
+#include "vehicles/VehicleSwitch.h"
 
 namespace {
 
@@ -68,6 +77,32 @@ EM_JS(void, wwStopped, (int fatal), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(void, wwVehicleStatus, (int found, int kind, double x, double y, double vx, double vy), {
+    var status = Module['wheelwise'] || (Module['wheelwise'] = {});
+    status['vehicle'] = found ? {kind: kind, x: x, y: y, vx: vx, vy: vy} : null;
+});
+// clang-format on
+
+// The drive controller of the vehicle driven: the one switched on whose kind the vehicle
+// switch last published. Kept while it lives, so that a test polling it walks the scene once.
+platform::Ref<wheelwise::CarController2D> g_driven;
+
+wheelwise::CarController2D* drivenVehicle(platform::Engine& engine) {
+    using wheelwise::CarController2D;
+    CarController2D* car = g_driven.get();
+    if (car && car->enabled() && car->object().activeInHierarchy() &&
+        car->vehicleID == wheelwise::VehicleSwitch::currentVehicle)
+        return car;
+    g_driven = {};
+    for (CarController2D* c : engine.findObjectsOfType<CarController2D>())
+        if (c->vehicleID == wheelwise::VehicleSwitch::currentVehicle) {
+            g_driven = c;
+            return c;
+        }
+    return nullptr;
+}
+
 void frame() {
     const double t0 = emscripten_get_now();
     const bool goOn = g_run->frame();
@@ -101,6 +136,20 @@ void startGame(bool) {
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int wheelwise_driven_vehicle() {
+    platform::Engine* engine = g_run ? g_run->engine() : nullptr;
+    wheelwise::CarController2D* car = engine ? drivenVehicle(*engine) : nullptr;
+    if (!car) {
+        wwVehicleStatus(0, 0, 0, 0, 0, 0);
+        return 0;
+    }
+    const platform::Vec3 at = car->object().position();
+    platform::Vec2 v{};
+    if (auto* body = car->object().getComponent<platform::Rigidbody2D>()) v = body->velocity();
+    wwVehicleStatus(1, static_cast<int>(car->vehicleID), at.x, at.y, v.x, v.y);
+    return 1;
+}
 
 int main() {
     // The content package holds the game's content folder here.

@@ -46,7 +46,13 @@ std::string contentTypeOf(emscripten_fetch_t* fetch) {
         std::transform(key.begin(), key.end(), key.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (key == "content-type") {
+            // emscripten unpacks "Content-Type: image/png\r\n" as " image/png\r\n": without
+            // the trimming no downloaded picture was ever taken for a PNG.
             type = p[1];
+            const std::size_t first = type.find_first_not_of(" \t\r\n");
+            const std::size_t last = type.find_last_not_of(" \t\r\n");
+            type =
+                first == std::string::npos ? std::string() : type.substr(first, last - first + 1);
             break;
         }
     }

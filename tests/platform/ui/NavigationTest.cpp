@@ -98,6 +98,11 @@ TEST_F(Navigation, FirstArrowFocusesAControlAndEnterPressesIt) {
     clicked.clear();
     key(Key::Enter);
     EXPECT_EQ(clicked, "") << "a control that is not interactable does not press";
+    key(Key::Space);
+    EXPECT_EQ(clicked, "") << "nor does Space";
+    buttons["r0c1"]->interactable = true;
+    key(Key::Space);
+    EXPECT_EQ(clicked, "r0c1") << "Space presses as Enter does (keyboards, access switches)";
 }
 
 TEST_F(Navigation, FocusRingShowsOnlyForKeyFocus) {

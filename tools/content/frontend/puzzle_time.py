@@ -5,7 +5,8 @@ The world holds the board (the puzzle on show, its drop targets below it), the t
 right where each piece waits, and the piece itself; the camera shows 10 units of height, so
 the board keeps its size on every screen. Over it, on the 1920 x 1080 canvas: the back button
 (top left), the start-over button (top right), the puzzle buttons in a scroll area down the
-left side, the speech box at the bottom and the puzzle-complete panel. On a 4:3 tablet the
+left side, the speech box at the bottom and the puzzle-complete panel; PieceFocus gives the
+piece its place among the buttons for keys and switches. On a 4:3 tablet the
 strip, the board and the tray sit side by side with nothing overlapping; wider screens show
 more sky. Where the buttons are (for scripted taps) is listed in docs/content.md."""
 import math
@@ -194,6 +195,9 @@ def write_all():
         round_button("StartOver", START_OVER, CORNER_BUTTON, "#3a78e8", "Pictures/Puzzle/icon_restart.png",
                      [call(GAME, "GameManager", "ResetPuzzle")], anchor=(1, 1)),
         puzzle_buttons(),
+        # The piece's turn in the focus ring (keys, a gamepad, a switch): it lies over the piece
+        # wherever the piece goes and has no picture, so a finger still finds the piece.
+        obj("PieceFocus", [ui_rect((0, 0)), {"class": "PuzzlePieceFocus", "piece": "@Piece"}]),
     ]
     positions = {f"puzzlePositions{i}": [pz.place_in_world(p) for p in puzzle["parts"]]
                  for i, puzzle in enumerate(pz.PUZZLES)}

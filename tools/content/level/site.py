@@ -4,7 +4,7 @@ builds and the job object itself (SiteMission with its lines). Job-kind builders
 (tools/content/jobs/) add their parts to a `Site` through the helpers here."""
 from .. import sites as drawings
 from ..files import load_template
-from ..scene import animator, box, circle, copy, lift_orders, obj, poly, shape, sprite, trigger
+from ..scene import animator, audio, box, circle, copy, lift_orders, obj, poly, shape, sprite, trigger
 from .talk import line, message
 
 # The vehicle pictures the site hides whenever it sets the bubble up (kept for the site).
@@ -118,7 +118,8 @@ def built(name, children, pos, active=False):
 
 def job_object(site, row, jobobject, area, built_name, marker, hides=None):
     """One job: its SiteMission, its intro line, its trigger area (off until the site makes it
-    the active job) and, as children, its done line and the camera's place at its end. Its
+    the active job) and, as children, its done line, the camera's place at its end and, with a
+    "done_sound" in its row, the job's own sound played as it is done. Its
     ending is the row's "ending" (a SiteMission.special_event, "ignore" by default); `hides` is
     a part of the site hidden once the job is done (also when it is restored as done)."""
     name, key = row["job"], row["lines"]
@@ -132,13 +133,18 @@ def job_object(site, row, jobobject, area, built_name, marker, hides=None):
         c["deactivateOnComplete"] = site.ref(hides)
     (x0, y0), (x1, y1) = area
     cam = row["camera"]
+    kids = [
+        message("Done", f"{key}_done", priority=1, hide=2.0),
+        obj("CameraEnd", position=[site.local(cam[0]), cam[1]]),
+    ]
+    if "done_sound" in row:
+        # The job's own sound as what it builds appears (not when a finished job is restored).
+        c["doneSound"] = site.ref(f"Job{name}/DoneSound")
+        kids.append(obj("DoneSound", [audio(row["done_sound"], volume=0.8)]))
     return obj(f"Job{name}", [
         c, line(f"{key}_intro"),
         trigger((x1 - x0, y1 - y0), (round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3)), enabled=False),
-    ], [
-        message("Done", f"{key}_done", priority=1, hide=2.0),
-        obj("CameraEnd", position=[site.local(cam[0]), cam[1]]),
-    ])
+    ], kids)
 
 
 def add_job(site, row, jobobject, area, marker=None, built_object=None, hides=None):

@@ -11,8 +11,10 @@ from ..scene import drawn
 # "UP". While it is lowered the solid PushCollider (the lowered blade) and the SawArea trigger
 # (bzSaw, just in front of the blade) are on; BladeUp (the raised blade's place, always on) keeps
 # the blade's drawing out of what the dozer drives against either way. The Scoop trigger lies
-# along the ground in front of the lowered blade (keep it free of children: the scoop drops its
-# children when the blade goes up). The saw disc on the blade spins while the saw is on
+# along the ground in front of the lowered blade. What the lowered blade gathers rides as the
+# Scoop's children: its DumpTruckBed (which takes loads only while the blade is down) puts it
+# there, which is how a tunnel's mouths find the bulldozer's load and take it through; the scoop
+# drops its children when the blade goes up (so give the Scoop none of its own). The saw disc on the blade spins while the saw is on
 # (Animations/Tools/BulldozerSaw.json), and two sprockets between the wheels turn with the drive
 # (Animations/Tools/BulldozerTreads.json, float "speed").
 BLADE = [(2.25, -0.75), (2.75, -0.85), (2.95, 0.85), (2.45, 0.9), (2.35, 0.2)]
@@ -58,7 +60,8 @@ def tool(c):
         {"class": "bzSaw", "vSFX": "@ROOT/Body/SFX"}]}
     scoop = {"name": "Scoop", "components": [
         {"class": "BoxCollider2D", "isTrigger": True, "size": [0.9, 0.8], "offset": [3.35, -0.75], "density": 0},
-        {"class": "bzScoop", "dozer": "@ROOT/Body"}]}
+        {"class": "bzScoop", "dozer": "@ROOT/Body"},
+        {"class": "DumpTruckBed", "dt": "@ROOT/Body/Scoop", "vehicle": "@ROOT/Body"}]}
     return [drawn("Track", "roundedBox", "#4a4a55", (0, -0.55), (4.1, 1.1), 5, corner=0.55),
             drawn("TrackIn", "roundedBox", "#6a6a76", (0, -0.55), (3.6, 0.7), 6, corner=0.35, outline=False),
             treads, blade,
