@@ -338,6 +338,11 @@ async function grownUpsCorner() {
   await passGate();
   await expectTab(RECORDS[0].androidStorePageURL, 'the first entry\'s store button, after the gate');
   lap('store page');
+  // The catalogue's link to all our apps: the gate opens the maker's page itself.
+  await tap(640, 620);
+  await passGate();
+  await expectTab(`${SITE}/moreapps/google.html`, 'all our apps on the web, after the gate');
+  lap('all our apps');
   await tap(...kCatalogueBack);
   await sleep(800);
   await tap(147, 113);
@@ -345,8 +350,8 @@ async function grownUpsCorner() {
   console.log('     the grown-ups\' corner took ' + laps.map(([w, t]) => `${w} ${t.toFixed(1)} s`).join(', '));
   // Every tab opened was one asked for; no refused address ever opened.
   const urls = opened.map((o) => o.target.url());
-  check(urls.length === 4 && !urls.some((u) => REFUSED.some((r) => u === r.androidStorePageURL || u === r.trailerURL || u.startsWith('javascript:') || u.startsWith('http:'))),
-        `four tabs opened, none at a refused address (${urls.join(', ')})`);
+  check(urls.length === 5 && !urls.some((u) => REFUSED.some((r) => u === r.androidStorePageURL || u === r.trailerURL || u.startsWith('javascript:') || u.startsWith('http:'))),
+        `five tabs opened, none at a refused address (${urls.join(', ')})`);
   check(!consoleLines.slice(mark).some((l) => l.includes('Cannot open')), 'the page reported no address it could not open');
   report.grownUps = {tabs: urls, siteRequests: site.requests.length, seconds: Object.fromEntries(laps)};
 }
