@@ -46,4 +46,16 @@ inline platform::Object& mainCamera(platform::Engine& e, float orthographicSize)
     return cam;
 }
 
+// Runs frames until the renderer has baked what stays the same (ten frames in a row bake
+// nothing; at most ten seconds of frames), so that a benchmark measures the frames a scene
+// draws once settled, not the first second's bakes spread over however many iterations the
+// benchmark happens to run.
+inline void settle(platform::Engine& e, const platform::Renderer& renderer) {
+    int quiet = 0;
+    for (int frame = 0; frame < 600 && quiet < 10; ++frame) {
+        e.runFrame(1.0 / 60.0);
+        quiet = renderer.stats().bakes == 0 ? quiet + 1 : 0;
+    }
+}
+
 }  // namespace bench

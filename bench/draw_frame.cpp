@@ -1,7 +1,8 @@
 // The cost of drawing a typical frame offscreen (SDL's software renderer at 1280 x 720):
 // 300 world shapes (boxes, rounded boxes, circles, non-convex polygons, most with outlines),
 // 20 UI buttons with labels and 10 more labels (30 texts), a scene about as busy as a job site;
-// and the same frame without the UI. Each iteration is a whole engine frame, drawing included.
+// and the same frame without the UI. Each iteration is a whole engine frame, drawing included,
+// once the scene has settled.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,7 +89,7 @@ Scene makeScene(bool withUi, int shapes) {
             t->fontSize = 30;
         }
     }
-    e.runFrame(1.0 / 60.0);  // first frame: textures, fonts and layouts made
+    bench::settle(e, *s.renderer);  // textures, fonts, layouts and bakes made
     return s;
 }
 

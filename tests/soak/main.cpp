@@ -1,7 +1,10 @@
 // The soak run: the game (headless, as `wheelwise --headless`) played from Level 1 by a
 // SoakPlayer for a set time of the wall clock, reporting what it did, the saves it made, the
-// errors it logged, and the memory in use right after each load of the level, at the start
-// of the run (after a warm-up that has visited the other scenes) and at its end.
+// errors it logged, and the memory in use right after each load of the level. What is in use
+// then depends on the two scenes before it (the pictures they drew are kept for two scenes),
+// so loads are compared with loads after the same two scenes holding as many pictures: of
+// those, the two farthest apart, the first past a warm-up that has visited the other scenes. Every
+// load's figures are in the log ("sample:" lines on the standard error).
 //
 //   wheelwise_soak SECONDS [SEED]
 //
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "SoakPlayer.h"
 #include "app/EngineSetup.h"
@@ -138,8 +142,12 @@ int main(int argc, char** argv) {
         platform::LogCapture log;  // cleared every frame, so it never grows
         long saves = 0, levelLoads = 1, frames = 0, framesInLevel = 0;
         std::map<std::string, long> errors;
-        Sample first, last;
+        // Per pair of scenes before a load of the level (and pictures held): its first and its
+        // last sample.
+        std::map<std::string, std::pair<Sample, Sample>> samplesAfter;
         long lastLoads = scenes.loads;
+        std::string before[2];  // the scenes before the current one, the latest first
+        std::string current = kLevel;
         int settle = kSettleFrames;  // the level was just loaded
         const auto begin = std::chrono::steady_clock::now();
         const double warmUp = std::max(10.0, seconds * 0.1);
@@ -158,6 +166,9 @@ int main(int argc, char** argv) {
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             if (scenes.loads != lastLoads) {
                 lastLoads = scenes.loads;
+                before[1] = before[0];
+                before[0] = current;
+                current = engine.sceneName();
                 if (engine.sceneName() == kLevel) {
                     ++levelLoads;
                     settle = kSettleFrames;
@@ -165,8 +176,16 @@ int main(int argc, char** argv) {
             }
             if (settle > 0 && --settle == 0 && engine.sceneName() == kLevel) {
                 const Sample s{heapBytes(), residentBytes(), wall};
-                if (first.heap == 0 && wall >= warmUp) first = s;
-                if (first.heap != 0) last = s;
+                const std::size_t pictures = modules.renderer->picturesHeld();
+                const std::string after = "'" + before[0] + "' and '" + before[1] + "', holding " +
+                                          std::to_string(pictures) + " pictures";
+                if (wall >= warmUp) {
+                    auto [it, added] = samplesAfter.try_emplace(after, s, s);
+                    if (!added) it->second.second = s;
+                }
+                std::fprintf(stderr,
+                             "sample: at %.0f s %.2f MB in use, %.1f MB resident, after %s\n", wall,
+                             megabytes(s.heap), megabytes(s.resident), after.c_str());
             }
         }
         const SoakPlayer::Counts& c = player.counts();
@@ -192,18 +211,28 @@ int main(int argc, char** argv) {
             std::printf("soak: FAILED: error logged %ld times: %s\n", n, text.c_str());
             status = 1;
         }
-        if (first.heap == 0) {
-            std::printf("soak: memory: no load of %s after the warm-up of %.0f s to compare\n",
-                        kLevel, warmUp);
+        const std::pair<const std::string, std::pair<Sample, Sample>>* widest = nullptr;
+        for (const auto& entry : samplesAfter) {
+            const auto& [from, to] = entry.second;
+            if (to.at > from.at &&
+                (!widest || to.at - from.at > widest->second.second.at - widest->second.first.at))
+                widest = &entry;
+        }
+        if (!widest) {
+            std::printf(
+                "soak: memory: no two loads of %s after the same two scenes (and pictures) past "
+                "the warm-up of %.0f s to compare\n",
+                kLevel, warmUp);
         } else {
+            const auto& [first, last] = widest->second;
             const double heap = growth(first.heap, last.heap);
             std::printf(
-                "soak: memory 2 s after loading %s: at %.0f s %.1f MB in use (%.1f MB "
+                "soak: memory 2 s after loading %s after %s: at %.0f s %.1f MB in use (%.1f MB "
                 "resident), at %.0f s %.1f MB in use (%.1f MB resident): %+.1f %% in use, "
                 "%+.1f %% resident\n",
-                kLevel, first.at, megabytes(first.heap), megabytes(first.resident), last.at,
-                megabytes(last.heap), megabytes(last.resident), heap * 100,
-                growth(first.resident, last.resident) * 100);
+                kLevel, widest->first.c_str(), first.at, megabytes(first.heap),
+                megabytes(first.resident), last.at, megabytes(last.heap), megabytes(last.resident),
+                heap * 100, growth(first.resident, last.resident) * 100);
             if (heap > kMaxGrowth) {
                 std::printf("soak: FAILED: the memory in use grew by more than 5 %%\n");
                 status = 1;
