@@ -527,23 +527,24 @@ async function main() {
     const startAt = await drivenVehicle();
     check(startAt && startAt.kind === 0, `the page tells where the dump truck is (${JSON.stringify(startAt)})`);
     await drag([252, 615], [367, 615], 300, true);
-    // Where the truck would stop if let go now: on by its speed for as long as one more ask
-    // takes (the game time between the last two asks; long on a loaded machine), then braking.
-    // Aimed at the near part of the drop place: on a loaded machine the finger's release reaches
-    // the game late and the truck rolls on (up to 12 units past its aim, seen on 2 busy cores).
+    // Where the truck would stop if let go now, braking from its speed (kBraking is at least
+    // the truck's own braking, so it stops there or further on). Not counted: the truck's way until
+    // the next ask — on 2 slow cores an ask came a second of game time later and counting it
+    // let go 7 units short of the place. Aimed at the near part of the drop place: on a loaded
+    // machine the finger's release reaches the game late and the truck rolls on (up to 12 units
+    // past its aim, seen on 2 busy cores), still inside.
     const aim = drop.left + kBedBehind + kAimPastNearEnd;
     let released = null;
-    for (let prev = startAt, until = Date.now() + 30000; !released;) {
+    for (const until = Date.now() + 30000; !released;) {
       const v = await drivenVehicle();
       const speed = Math.max(0, v.vx);
-      const stopsAt = v.x + speed * Math.max(0, v.time - prev.time) + speed * speed / (2 * kBraking);
+      const stopsAt = v.x + speed * speed / (2 * kBraking);
       if (stopsAt >= aim) {
         await touch('touchEnd');
         released = v;
       } else if (Date.now() > until) {
         fail(`the truck heading for the drop place: not within 30 s (${JSON.stringify(v)})`);
       }
-      prev = v;
     }
     const stopped = await waitForStop(10000);
     report.drive = {dropPlace: drop, aim, startX: +startAt.x.toFixed(2), releasedAtX: +released.x.toFixed(2),
